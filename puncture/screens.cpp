@@ -1,0 +1,8 @@
+// Puncture repair guide.
+#include "shell/catalogue.h"
+
+namespace shell {
+
+void declarePuncture(Catalogue &) {}
+
+} // namespace shell

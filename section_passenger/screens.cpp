@@ -1,0 +1,8 @@
+// Passenger section repair guide.
+#include "shell/catalogue.h"
+
+namespace shell {
+
+void declareSectionPassenger(Catalogue &) {}
+
+} // namespace shell

@@ -1,0 +1,255 @@
+#include "layouts.h"
+
+#include "menu.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace shell {
+
+Control *Design::find(const std::string &controlName)
+{
+    for (auto &c : controls)
+        if (c.name == controlName) return &c;
+    return nullptr;
+}
+
+const Control *Design::find(const std::string &controlName) const
+{
+    return const_cast<Design *>(this)->find(controlName);
+}
+
+Control &Design::at(const std::string &controlName)
+{
+    if (auto *c = find(controlName)) return *c;
+    throw std::logic_error(name + " has no control " + controlName);
+}
+
+const Control *Design::list() const
+{
+    for (const auto &c : controls)
+        if (c.kind == ControlKind::List) return &c;
+    return nullptr;
+}
+
+} // namespace shell
+
+namespace shell::layout {
+
+Design wizard(std::string name, std::string bannerText, std::string bannerName, int bannerHeight)
+{
+    Design d;
+    d.name = std::move(name);
+    d.menu = menu::standard();
+    auto &warn = button(d, "cmdWarning", "!", {5040, 1920, 255, 255}, OpenPage{"frmAttention"});
+    warn.font = fonts::Arial975Bold;
+    auto &back = button(d, "cmdBack", "<", {120, 1920, 255, 255}, {});
+    back.font = fonts::Arial975Bold;
+    label(d, "lblBack", "Back", {360, 1920, 495, 255}, fonts::ArialBold, colour::Blue, colour::White,
+          true);
+    picture(d, "Image1", Picture::CompanyIcon, 120, 0);
+    label(d, std::move(bannerName), std::move(bannerText), {840, 120, 4455, bannerHeight},
+          fonts::Arial12Bold);
+    return d;
+}
+
+Control &label(Design &d, std::string name, std::string text, Rect r, Font font, Colour fore,
+               Colour back, bool centred)
+{
+    Control c;
+    c.kind = ControlKind::Label;
+    c.name = std::move(name);
+    c.text = std::move(text);
+    c.geom = r;
+    c.font = font;
+    c.fore = fore;
+    c.back = back;
+    c.centred = centred;
+    d.controls.push_back(std::move(c));
+    return d.controls.back();
+}
+
+Control &button(Design &d, std::string name, std::string caption, Rect r, Action onClick)
+{
+    Control c;
+    c.kind = ControlKind::Button;
+    c.name = std::move(name);
+    c.text = std::move(caption);
+    c.geom = r;
+    c.onClick = std::move(onClick);
+    d.controls.push_back(std::move(c));
+    return d.controls.back();
+}
+
+Control &answer(Design &d, std::string name, std::string caption, Rect r, Action onClick)
+{
+    auto &c = button(d, std::move(name), std::move(caption), r, std::move(onClick));
+    c.graphical = true;
+    c.back = colour::LightBlue;
+    return c;
+}
+
+Control &picture(Design &d, std::string name, Picture p, int left, int top, Action onClick)
+{
+    Control c;
+    c.kind = ControlKind::Picture;
+    c.name = std::move(name);
+    c.picture = p;
+    c.geom = {left, top, 0, 0};
+    c.onClick = std::move(onClick);
+    d.controls.push_back(std::move(c));
+    return d.controls.back();
+}
+
+Control &question(Design &d, std::string name, std::string text, Rect r)
+{
+    return label(d, std::move(name), std::move(text), r, fonts::Arial975);
+}
+
+void back(Design &d, std::string target, Order order)
+{
+    d.at("cmdBack").onClick = GoTo{std::move(target), order};
+}
+
+void answerRow(Design &d, std::initializer_list<Answer> answers, Order order, int top)
+{
+    for (const auto &a : answers)
+        answer(d, a.name, a.caption, {a.left, top, 1215, 495}, GoTo{a.target, order});
+}
+
+void speedRow(Design &d, const std::array<std::string, 5> &targets, Order order,
+              const std::array<int, 5> &lefts)
+{
+    static const char *names[] = {"Q", "S", "H", "V", "Z"};
+    for (int i = 0; i < 5; ++i) {
+        auto &b = answer(d, std::string("cmd") + names[i], names[i], {lefts[i], 1440, 495, 375},
+                         GoTo{targets[i], order});
+        b.font = fonts::ArialBold;
+    }
+}
+
+namespace {
+struct PlyCell {
+    const char *name, *caption;
+    int left, top;
+};
+
+void plyGrid(Design &d, const PlyCell *cells, const std::string *targets, int n, Order order)
+{
+    for (int i = 0; i < n; ++i) {
+        auto &b = answer(d, cells[i].name, cells[i].caption, {cells[i].left, cells[i].top, 615, 495},
+                         GoTo{targets[i], order});
+        b.font = fonts::ArialBold;
+    }
+}
+} // namespace
+
+void plyGrid9(Design &d, const std::array<std::string, 9> &targets, Order order)
+{
+    static const PlyCell cells[] = {
+        {"cmd4ply", "4 ply", 300, 960},     {"cmd6ply", "6 ply", 1365, 960},
+        {"cmd8ply", "8 ply", 2445, 960},    {"cmd10ply", "10 ply", 3525, 960},
+        {"cmd12ply", "12 ply", 4605, 960},  {"cmd14ply", "14 ply", 1125, 1560},
+        {"cmd16ply", "16 ply", 2085, 1560}, {"cmd18ply", "18 ply", 3045, 1560},
+        {"cmd20ply", "20-24 ply", 4005, 1560},
+    };
+    plyGrid(d, cells, targets.data(), 9, order);
+}
+
+void plyGrid8(Design &d, const std::array<std::string, 8> &targets, Order order)
+{
+    static const PlyCell cells[] = {
+        {"cmd4ply", "4 ply", 480, 960},     {"cmd6ply", "6 ply", 1560, 960},
+        {"cmd8ply", "8 ply", 2640, 960},    {"cmd10ply", "10 ply", 3720, 960},
+        {"cmd12ply", "12 ply", 960, 1560},  {"cmd14ply", "14 ply", 2040, 1560},
+        {"cmd16ply", "16 ply", 3120, 1560}, {"cmd18ply", "18 ply", 4200, 1560},
+    };
+    plyGrid(d, cells, targets.data(), 8, order);
+}
+
+Control &startOver(Design &d, Order order, std::string name, int left)
+{
+    return answer(d, std::move(name), "Start Over", {left, 1320, 1215, 495},
+                  GoTo{"frmTypeofrepair", order});
+}
+
+Control &sectionRepair(Design &d, Order order, int left, std::string name)
+{
+    return answer(d, std::move(name), "Section Repair", {left, 1320, 1215, 495},
+                  GoTo{"frmSectionRepair", order});
+}
+
+Control &result(Design &d, std::string verdict, bool withLogo)
+{
+    label(d, "lblSuggestion", std::move(verdict), {840, 600, withLogo ? 2895 : 3840, 495},
+          fonts::Arial975);
+    if (withLogo) picture(d, "Image2", Picture::VozoruzLogo, 4080, 600);
+    return d.at("lblSuggestion");
+}
+
+Control &twoUnitResult(Design &d, std::string verdict)
+{
+    auto &v = result(d, std::move(verdict), true);
+    v.geom = {840, 480, 2895, 735};
+    return v;
+}
+
+Control &nonRepairable(Design &d, std::string verdict, Rect verdictRect, std::string bannerText)
+{
+    // The banner is the last label of the frame: the guide's title gives way
+    // to the refusal heading, right of the warning icon.
+    for (auto it = d.controls.rbegin(); it != d.controls.rend(); ++it) {
+        if (it->kind == ControlKind::Label && it->font == fonts::Arial12Bold) {
+            it->text = std::move(bannerText);
+            it->geom = {1688, 240, 2535, 375};
+            break;
+        }
+    }
+    picture(d, "Image2", Picture::WarningIcon, 1208, 120);
+    return label(d, "lblSuggestion", std::move(verdict), verdictRect, fonts::Arial975);
+}
+
+static Control &list(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
+{
+    d.confirm = std::move(spec.confirm);
+    picture(d, "Image2", Picture::Go, goLeft, goTop, Confirm{});
+    Control c;
+    c.kind = ControlKind::List;
+    c.name = std::move(spec.name);
+    c.text = std::move(spec.designText);
+    c.entries = std::move(spec.entries);
+    c.geom = r;
+    d.controls.push_back(std::move(c));
+    return d.controls.back();
+}
+
+Control &narrowList(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
+{
+    return list(d, std::move(spec), r, goLeft, goTop);
+}
+
+Control &wideList(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
+{
+    return list(d, std::move(spec), r, goLeft, goTop);
+}
+
+void tabOrder(Design &d, std::initializer_list<std::string> names)
+{
+    int i = 0;
+    for (const auto &n : names) d.at(n).tabIndex = i++;
+}
+
+void rename(Design &d, const std::string &name, std::string newName)
+{
+    d.at(name).name = std::move(newName);
+}
+
+void remove(Design &d, const std::string &name)
+{
+    auto it = std::find_if(d.controls.begin(), d.controls.end(),
+                           [&](const Control &c) { return c.name == name; });
+    if (it == d.controls.end()) throw std::logic_error(d.name + " has no control " + name);
+    d.controls.erase(it);
+}
+
+} // namespace shell::layout

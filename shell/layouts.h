@@ -1,0 +1,91 @@
+// The wizard frame and the standard layouts. A screen starts from wizard()
+// and states only what differs from the standard; families of alike screens
+// are tables that call these helpers once per row.
+#pragma once
+
+#include "design.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace shell::layout {
+
+// Standard frame: caption "Duvuror Company", white 5430 x 2250 client area,
+// company icon, centred on the screen, minimize but no maximize button, no
+// window font, the standard menu; controls "!" (cmdWarning, opens
+// frmAttention), "<" (cmdBack, no target until back() is called), "Back"
+// (lblBack, bold blue Arial), the company icon Image1 and the banner label.
+Design wizard(std::string name, std::string bannerText, std::string bannerName = "lblBanner",
+              int bannerHeight = 375);
+
+// Plain builders for one control (appended after the existing controls).
+Control &label(Design &d, std::string name, std::string text, Rect r, Font font,
+               Colour fore = colour::Black, Colour back = colour::White, bool centred = false);
+Control &button(Design &d, std::string name, std::string caption, Rect r, Action onClick);
+Control &answer(Design &d, std::string name, std::string caption, Rect r, Action onClick);
+Control &picture(Design &d, std::string name, Picture p, int left, int top, Action onClick = {});
+
+// The question label: Arial 9.75, black on white.
+Control &question(Design &d, std::string name, std::string text, Rect r);
+
+// "<" target and order.
+void back(Design &d, std::string target, Order order);
+
+// A row of answer buttons 1215 x 495 at the given top (answer rows of two
+// and three). Each answer: control name, caption, left, target.
+struct Answer {
+    std::string name, caption;
+    int left;
+    std::string target;
+};
+void answerRow(Design &d, std::initializer_list<Answer> answers, Order order, int top = 1320);
+
+// Q, S, H, V, Z: 495 x 375 at top 1440, Arial 8.25 bold, cmdQ .. cmdZ.
+void speedRow(Design &d, const std::array<std::string, 5> &targets, Order order,
+              const std::array<int, 5> &lefts = {480, 1560, 2580, 3630, 4680});
+
+// "4 ply" .. "20-24 ply" (cmd4ply .. cmd20ply), 615 x 495, Arial 8.25 bold.
+void plyGrid9(Design &d, const std::array<std::string, 9> &targets, Order order);
+// "4 ply" .. "18 ply" (cmd4ply .. cmd18ply).
+void plyGrid8(Design &d, const std::array<std::string, 8> &targets, Order order);
+
+// Start Over: graphical 1215 x 495 at top 1320, window font, to frmTypeofrepair.
+Control &startOver(Design &d, Order order, std::string name = "cmdStartOver", int left = 2108);
+// Section Repair (puncture non-repairable screens), to frmSectionRepair.
+Control &sectionRepair(Design &d, Order order, int left, std::string name = "cmdSectionRepair");
+
+// Result screen: verdict lblSuggestion (Arial 9.75) at 840,600,2895,495 and
+// the Vozoruz logo Image2 at 4080,600 when withLogo; without the logo the
+// verdict is 3840 wide. Start Over is added separately (its order differs).
+Control &result(Design &d, std::string verdict, bool withLogo = true);
+// Two alternative units: verdict at 840,480,2895,735 with the logo.
+Control &twoUnitResult(Design &d, std::string verdict);
+
+// Non-repairable screen: warning icon Image2 at 1208,120, the banner becomes
+// "Non-Repairable Injury" at 1688,240,2535,375, verdict lblSuggestion.
+Control &nonRepairable(Design &d, std::string verdict, Rect verdictRect = {735, 720, 3960, 495},
+                       std::string bannerText = "Non-Repairable Injury");
+
+// Size list cmbInjury with its GO! picture Image2 (which runs the confirm).
+struct ListSpec {
+    std::string designText;
+    std::vector<std::string> entries;
+    ConfirmSpec confirm;
+    std::string name = "cmbInjury";
+};
+// Narrow: list 960,1080, 3015 wide, GO! at 4320,960.
+Control &narrowList(Design &d, ListSpec spec, Rect list = {960, 1080, 3015, 0}, int goLeft = 4320,
+                    int goTop = 960);
+// Wide: list 188,1200, 5055 wide, GO! centred below at 2475,1560.
+Control &wideList(Design &d, ListSpec spec, Rect list = {188, 1200, 5055, 0}, int goLeft = 2475,
+                  int goTop = 1560);
+
+// Focus order: the named controls first, in this order.
+void tabOrder(Design &d, std::initializer_list<std::string> names);
+
+// Another control name (the handler binding stays).
+void rename(Design &d, const std::string &name, std::string newName);
+// Drops a control.
+void remove(Design &d, const std::string &name);
+
+} // namespace shell::layout

@@ -1,0 +1,131 @@
+#include "widgets.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+#include <QSignalBlocker>
+
+namespace shell {
+
+void ClickLabel::mousePressEvent(QMouseEvent *e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click) emit clicked();
+}
+
+void Button::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
+void Button::setGraphical(bool on)
+{
+    graphical_ = on;
+    update();
+}
+
+void Button::paintEvent(QPaintEvent *e)
+{
+    if (!graphical_) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    // Drawn in its own back colour with a 3-D edge (none when flat).
+    QPainter p(this);
+    const QPalette &pal = palette();
+    p.fillRect(rect(), pal.color(QPalette::Button));
+    if (!isFlat()) qDrawWinButton(&p, rect(), pal, isDown());
+    const int shift = isDown() ? 1 : 0;
+    const QRect textRect = rect().adjusted(3 + shift, 3 + shift, -3 + shift, -3 + shift);
+    style()->drawItemText(&p, textRect, Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextWordWrap, pal,
+                          isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect opt;
+        opt.initFrom(this);
+        opt.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+    }
+}
+
+SizeList::SizeList(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);      // typing must change nothing but the text
+    setDuplicatesEnabled(true);
+    setMaxVisibleItems(8);
+    lineEdit()->installEventFilter(this);
+
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        // Picking the entry already current leaves a text the user edited
+        // since; the pick always shows the entry's text.
+        if (lineEdit()->text() != itemText(index)) setTextQuietly(itemText(index));
+        pick_ = index;
+        emit picked(index);
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        pick_ = -1;
+        emit changed();
+    });
+}
+
+void SizeList::load(const QString &designText, const QStringList &entries)
+{
+    const QSignalBlocker block(this);
+    clear();
+    addItems(entries);
+    setCurrentIndex(-1);
+    setTextQuietly(designText);
+    pick_ = -1;
+}
+
+QString SizeList::text() const { return lineEdit()->text(); }
+
+void SizeList::write(const QString &text)
+{
+    setTextQuietly(text);
+    pick_ = -1;
+    emit changed();
+}
+
+void SizeList::setTextQuietly(const QString &text)
+{
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockEdit(lineEdit());
+    lineEdit()->setText(text);
+}
+
+bool SizeList::eventFilter(QObject *o, QEvent *e)
+{
+    // Enter in the text field is no pick, even where the text spells an entry.
+    if (o == lineEdit() && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+    }
+    return QComboBox::eventFilter(o, e);
+}
+
+void SizeList::wheelEvent(QWheelEvent *e)
+{
+    // The wheel scrolls nothing into the list's text.
+    e->ignore();
+}
+
+} // namespace shell

@@ -1,0 +1,76 @@
+// The catalogue of designs, checked without a widget: names, targets, lists.
+#include "catalogue.h"
+
+#include <QTest>
+
+#include <set>
+
+using namespace shell;
+
+namespace {
+// Screens of guides that are still to be built; answers that lead there
+// leave their screen where it is until then.
+const std::set<std::string> kToCome = {
+    "frmRadialorBias", "frmTruckRadialorBias", "frmPassengerRadialorBias",
+    "frmSectionTruckRadialorBias", "frmSectionTractorRadialorBias", "frmSectionGiantRadialorBias",
+    "frmAttention", "frmABnonrepair", "frmDuvurorCompany", "frmVozoruzRepairUnit",
+    "frmSideWallInjury", "frmGlossary1", "frmSidewall",
+};
+} // namespace
+
+class CatalogueCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void namesAreUnique()
+    {
+        const auto &c = catalogue();
+        QVERIFY(c.duplicateNames().empty());
+        for (const auto &d : c.all()) {
+            std::set<std::string> controls;
+            for (const auto &ctl : d.controls)
+                QVERIFY2(controls.insert(ctl.name).second, (d.name + ": " + ctl.name).c_str());
+            if (!d.menu) continue;
+            std::set<std::string> menus;
+            for (const auto &t : *d.menu) {
+                QVERIFY2(menus.insert(t.name).second, (d.name + ": " + t.name).c_str());
+                for (const auto &i : t.items) QVERIFY2(menus.insert(i.name).second, (d.name + ": " + i.name).c_str());
+            }
+        }
+    }
+
+    void everyTargetIsDeclared()
+    {
+        for (const auto &[target, from] : catalogue().unresolvedTargets())
+            QVERIFY2(kToCome.count(target), (target + " named by " + *from.begin()).c_str());
+    }
+
+    // A confirm needs its list and a picture that runs it; a table read by
+    // index names real entries, never a heading or an empty one.
+    void listsAndConfirmsFit()
+    {
+        for (const auto &d : catalogue().all()) {
+            const Control *list = d.list();
+            bool confirmBound = false, typedBound = false;
+            for (const auto &c : d.controls) {
+                confirmBound |= std::holds_alternative<Confirm>(c.onClick);
+                typedBound |= std::holds_alternative<TypedEntry>(c.onChange);
+            }
+            if (!d.confirm) {
+                QVERIFY2(!confirmBound && !typedBound, d.name.c_str());
+                continue;
+            }
+            QVERIFY2(list && confirmBound, d.name.c_str());
+            if (d.confirm->reading != Reading::Index) continue;
+            for (const auto &[value, target] : d.confirm->table) {
+                const int index = value - d.confirm->offset;
+                QVERIFY2(index >= 0 && index < int(list->entries.size()), (d.name + " " + target).c_str());
+                const std::string &entry = list->entries[size_t(index)];
+                QVERIFY2(!entry.empty() && entry.find_first_of("0123456789") < 3,
+                         (d.name + ": " + entry).c_str());
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(CatalogueCheck)
+#include "test_catalogue.moc"
