@@ -209,18 +209,24 @@ Control &nonRepairable(Design &d, std::string verdict, Rect verdictRect, std::st
     return label(d, "lblSuggestion", std::move(verdict), verdictRect, fonts::Arial975);
 }
 
+Control &plainList(Design &d, std::string name, std::string designText, std::vector<std::string> entries,
+                   Rect r)
+{
+    Control c;
+    c.kind = ControlKind::List;
+    c.name = std::move(name);
+    c.text = std::move(designText);
+    c.entries = std::move(entries);
+    c.geom = r;
+    d.controls.push_back(std::move(c));
+    return d.controls.back();
+}
+
 static Control &list(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
 {
     d.confirm = std::move(spec.confirm);
     picture(d, "Image2", Picture::Go, goLeft, goTop, Confirm{});
-    Control c;
-    c.kind = ControlKind::List;
-    c.name = std::move(spec.name);
-    c.text = std::move(spec.designText);
-    c.entries = std::move(spec.entries);
-    c.geom = r;
-    d.controls.push_back(std::move(c));
-    return d.controls.back();
+    return plainList(d, std::move(spec.name), std::move(spec.designText), std::move(spec.entries), r);
 }
 
 Control &narrowList(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)

@@ -73,6 +73,10 @@ struct ListSpec {
     ConfirmSpec confirm;
     std::string name = "cmbInjury";
 };
+// A size list without a GO! picture or confirm (e.g. one that moves on at a
+// pick: set its onClick).
+Control &plainList(Design &d, std::string name, std::string designText, std::vector<std::string> entries,
+                   Rect r);
 // Narrow: list 960,1080, 3015 wide, GO! at 4320,960.
 Control &narrowList(Design &d, ListSpec spec, Rect list = {960, 1080, 3015, 0}, int goLeft = 4320,
                     int goTop = 960);
