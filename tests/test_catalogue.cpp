@@ -11,7 +11,6 @@ namespace {
 // Screens of guides that are still to be built; answers that lead there
 // leave their screen where it is until then.
 const std::set<std::string> kToCome = {
-    "frmPassengerRadialorBias",
     "frmSectionTruckRadialorBias", "frmSectionTractorRadialorBias", "frmSectionGiantRadialorBias",
     "frmAttention", "frmABnonrepair", "frmDuvurorCompany", "frmVozoruzRepairUnit",
     "frmSideWallInjury", "frmGlossary1", "frmSidewall",
