@@ -4,6 +4,7 @@
 
 #include "shell/catalogue.h"
 #include "shell/layouts.h"
+#include "shell/menu.h"
 
 #include <array>
 #include <string>
@@ -40,22 +41,10 @@ Design screen(std::string name, BackLabel backLabel, std::string backTarget, Ord
 Design ask(std::string name, BackLabel backLabel, std::string backTarget, Order backOrder, std::string question,
            Rect questionRect, int bannerHeight = 255);
 
-// One change to a screen's copy of the standard menu: another caption
-// (empty: keep it) and/or a page that the title or item opens.
-struct MenuEdit {
-    std::string name;
-    std::string caption;
-    std::string opens = {};
-};
-void editMenu(Design &d, const std::vector<MenuEdit> &edits);
-
-// Focus order from a runtime list (layout::tabOrder takes a fixed list).
-void focusOrder(Design &d, const std::vector<std::string> &names);
-
 // What a screen table's row adds last: its focus order (the given one or
 // its reverse), its menu edits and its own changes.
 using Extra = void (*)(Design &);
-void finish(Design &d, std::vector<std::string> focus, bool reversed, const std::vector<MenuEdit> &menu,
+void finish(Design &d, std::vector<std::string> focus, bool reversed, const std::vector<shell::menu::Edit> &menu,
             Extra extra);
 
 // "What is the tire ply rating?" with the nine ply buttons (hide first),

@@ -22,7 +22,7 @@ struct PlyResult {
     const char *name;
     const char *verdict;
     int verdictWidth;
-    std::vector<MenuEdit> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
     std::vector<std::string> focus = {"cmdStartOver", "cmdBack", "cmdWarning"};
 };
 
@@ -53,7 +53,7 @@ Design plyRating()
     d.at("cmdBack").geom.left = 68;
     tabOrder(d, {"cmd4ply", "cmd6ply", "cmd8ply", "cmd10ply", "cmd12ply", "cmd14ply", "cmd16ply", "cmd18ply",
                  "cmdBack", "cmdWarning", "cmd20ply"});
-    editMenu(d, {{"mnuRadialSidewallInjury", "Radial Sidewall Unit"}});
+    shell::menu::apply(d, {{"mnuRadialSidewallInjury", "Radial Sidewall Unit"}});
     return d;
 }
 
@@ -62,8 +62,8 @@ Design plyResult(const PlyResult &r)
     auto d = screen(r.name, kBlue, "frmBias", HF);
     result(d, r.verdict, false).geom.width = r.verdictWidth;
     startOver(d, HF);
-    focusOrder(d, r.focus);
-    editMenu(d, r.menu);
+    layout::tabOrder(d, r.focus);
+    shell::menu::apply(d, r.menu);
     return d;
 }
 
@@ -71,7 +71,7 @@ Design tooLarge()
 {
     auto d = tooLargeForPuncture("frmOther", "1/4", "frmBiasInjury");
     tabOrder(d, {"cmdRestart", "cmdBack", "cmdWarning", "cmdSectionRepair"});
-    editMenu(d, {{"mnuDiagrams", "&Daigrams"}});
+    shell::menu::apply(d, {{"mnuDiagrams", "&Daigrams"}});
     return d;
 }
 

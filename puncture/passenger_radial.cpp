@@ -32,7 +32,7 @@ struct SizeQuestion {
     bool maxButton = false;
     bool warningFirst = false; // focus: "!", "<", then the answers from 3/8 down
     Extra extra = nullptr;
-    std::vector<MenuEdit> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
 };
 
 constexpr std::array<const char *, 3> kFractionNames{"cmdOneeight", "cmdOnefourth", "cmdThreeeight"};
@@ -100,7 +100,7 @@ struct RadialResult {
     const char *bannerName = "lblBanner";
     bool warningFirst = false; // focus: "!", "<", Start Over
     Extra extra = nullptr;
-    std::vector<MenuEdit> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
 };
 
 const RadialResult kRadialResults[] = {
@@ -154,7 +154,7 @@ struct SectionAdvice {
     Rect verdictRect;
     BackLabel backLabel;
     Extra extra = nullptr;
-    std::vector<MenuEdit> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
 };
 
 const char *const kTrySection = "The information you've provided suggests you try a Section Repair.";

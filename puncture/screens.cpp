@@ -29,26 +29,12 @@ Design ask(std::string name, BackLabel backLabel, std::string backTarget, Order 
     return d;
 }
 
-void editMenu(Design &d, const std::vector<MenuEdit> &edits)
-{
-    for (const auto &e : edits) {
-        if (!e.caption.empty()) menu::caption(d, e.name, e.caption);
-        if (!e.opens.empty()) menu::opens(d, e.name, e.opens);
-    }
-}
-
-void focusOrder(Design &d, const std::vector<std::string> &names)
-{
-    int i = 0;
-    for (const auto &n : names) d.at(n).tabIndex = i++;
-}
-
-void finish(Design &d, std::vector<std::string> focus, bool reversed, const std::vector<MenuEdit> &menu,
+void finish(Design &d, std::vector<std::string> focus, bool reversed, const std::vector<shell::menu::Edit> &menu,
             Extra extra)
 {
     if (reversed) std::reverse(focus.begin(), focus.end());
-    focusOrder(d, focus);
-    editMenu(d, menu);
+    layout::tabOrder(d, focus);
+    shell::menu::apply(d, menu);
     if (extra) extra(d);
 }
 
@@ -112,7 +98,7 @@ Design radialOrBias(const RadialOrBias &q)
                           {"cmdBias", "Bias", q.biasLeft, q.biasTarget}},
                       HF);
     d.at("cmdRadial").font = d.at("cmdBias").font = fonts::MsSans;
-    focusOrder(d, q.focus);
+    layout::tabOrder(d, q.focus);
     return d;
 }
 

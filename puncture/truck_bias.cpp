@@ -25,7 +25,7 @@ struct InjuryQuestion {
     std::array<const char *, 2> results;   // of the 1/4 and 3/8 answers
     std::array<Order, 4> orders;           // 1/4, 3/8, Other, "<"
     bool backFirst;                        // focus "<", "!", 3/8, Other, 1/4; else the reverse
-    std::vector<MenuEdit> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
     Extra extra = nullptr;
 };
 
@@ -89,7 +89,7 @@ Design plyRating()
     d.at("cmdWarning").geom.left = 5160;
     tabOrder(d, {"cmd18ply", "cmd16ply", "cmd14ply", "cmd12ply", "cmd10ply", "cmd8ply", "cmd6ply", "cmd4ply",
                  "cmdBack", "cmdWarning", "cmd20ply"});
-    editMenu(d, {{"mnuABNonrepairableArea", "&A -B Nonrepairable Area"},
+    shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A -B Nonrepairable Area"},
                  {"mnuVozoruzRepairUnit", "&Vozoruz Rapair Unit"},
                  {"mnuRadialSidewallInjury", "&RadialSidewallInjury"}});
     return d;
@@ -104,7 +104,7 @@ struct ZVResult {
     Order backOrder;
     Order startOverOrder;
     bool warningFirst;                     // focus "!", "<", Start Over; else the reverse
-    std::vector<MenuEdit> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
     Extra extra = nullptr;
 };
 

@@ -31,14 +31,14 @@ Design injurySize()
     return d;
 }
 
-Design unit(const char *name, const char *size, Order startOverOrder, std::vector<MenuEdit> menu)
+Design unit(const char *name, const char *size, Order startOverOrder, std::vector<shell::menu::Edit> menu)
 {
     auto d = screen(name, kBlue, "frmTruckHowBig", HF);
     result(d, std::string("Duvuror suggests you use a Vozoruz ") + size + " Repair Unit.");
     d.at("Image2").geom.left = 3960;
     startOver(d, startOverOrder);
     tabOrder(d, {"cmdStartOver", "cmdBack", "cmdWarning"});
-    editMenu(d, menu);
+    shell::menu::apply(d, menu);
     return d;
 }
 

@@ -64,13 +64,13 @@ const SizeList kLists[] = {
      {"ZV2", "ZV2", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "ZV84", "ZV96", "ZV156", "Sorry"}},
     {"12", 4575, true, true, false, {{5, 10}}, "11. Over 4 inches.",
      {"ZV2", "ZV2", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "Sorry"},
-     [](Design &d) { menuCaptions(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}); }},
+     [](Design &d) { shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}); }},
     {"14", 4575, false, true, true, {}, "11.  Over 4 inches.",
      {"ZV2", "ZV3", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV126", "ZV126", "ZV156", "Sorry"},
      [](Design &d) {
-         menuCaptions(d, {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"}});
+         shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"}});
          menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzRadialUnit");
-         menuCaptions(d, {{"mnuVozoruzRadialUnit", "&Vozoruz Radial Unit"}});
+         shell::menu::apply(d, {{"mnuVozoruzRadialUnit", "&Vozoruz Radial Unit"}});
      }},
     {"16", 4575, false, true, false, {}, "12. Over 5 inches.",
      {"ZV3", "ZV42", "ZV53", "ZV64", "ZV84", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"}},
@@ -120,7 +120,7 @@ Design plyQuestion()
     back(d, "frmPassengerRadialorBias", HF);
     tabOrder(d, {"cmd20ply", "cmdWarning", "cmdBack", "cmd18ply", "cmd16ply", "cmd14ply", "cmd12ply", "cmd10ply",
                  "cmd8ply", "cmd6ply", "cmd4ply"});
-    menuCaptions(d, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}});
+    shell::menu::apply(d, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}});
     return d;
 }
 
@@ -131,7 +131,7 @@ struct ZvResult {
     int verdictWidth;
     Order startOverOrder = HF;
     bool warningFirst = false; // focus: "!", "<", Start Over
-    std::vector<MenuCaption> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
     void (*extra)(Design &) = nullptr;
 };
 
@@ -170,7 +170,7 @@ Design zvResult(const ZvResult &r)
     std::erase(suffix, '-');
     auto d = endScreen(kBias + "ZV" + suffix, r.startOverOrder, r.warningFirst);
     result(d, "Duvuror suggests a ZV " + r.unit + " Repair Unit.", false).geom.width = r.verdictWidth;
-    menuCaptions(d, r.menu);
+    shell::menu::apply(d, r.menu);
     if (r.extra) r.extra(d);
     return d;
 }
@@ -182,7 +182,7 @@ Design refusal()
                   {735, 720, 3960, 495}, "Non-Repairble Injury");
     d.at("Image2").geom.left = 1268;
     d.at("lblBanner").geom = {1748, 240, 2415, 375};
-    menuCaptions(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}});
+    shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}});
     return d;
 }
 

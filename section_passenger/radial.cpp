@@ -91,7 +91,7 @@ Design location(const Location &l)
     locationButtons(d, l.lefts, 1320,
                     {kRadial + "Shoulder" + l.rating, kRadial + "Crown" + l.rating, kRadial + "Sidewall" + l.rating});
     back(d, kSpeed, HF);
-    focusOrder(d, l.focus);
+    layout::tabOrder(d, l.focus);
     return d;
 }
 
@@ -106,7 +106,7 @@ Design locationWithoutRating()
     q.fore = colour::SysButtonText;
     locationButtons(d, {375, 2115, 3855}, 1200, {kSpeed, kSpeed, kSpeed});
     back(d, kEntry, SF);
-    focusOrder(d, kAnswersFirst);
+    layout::tabOrder(d, kAnswersFirst);
     // Its menu bar: no company item, a Charts menu, and Help with the glossary.
     auto &bar = *d.menu;
     menu::title(bar, "mnuAboutDuvuror").items.clear();
@@ -130,7 +130,7 @@ struct SizeQuestion {
     int secondLeft = 0;
     const char *secondUnit = nullptr;
     int bannerHeight = 375;
-    std::vector<MenuCaption> menu = {};
+    std::vector<shell::menu::Edit> menu = {};
 };
 
 const std::vector<std::string> kFirstAnswer{"Command1", "cmdBack", "cmdWarning", "Command3"};
@@ -167,8 +167,8 @@ Design sizeQuestion(const SizeQuestion &q)
     const bool shoulder = std::string(q.location) == "Shoulder";
     answerRow(d, {{shoulder ? "Command2" : "Command3", q.other, q.otherLeft, kRadial + "UnitSorry"}}, HF);
     back(d, kRadial + "Location" + q.rating, HF);
-    focusOrder(d, q.focus);
-    menuCaptions(d, q.menu);
+    layout::tabOrder(d, q.focus);
+    shell::menu::apply(d, q.menu);
     return d;
 }
 
@@ -218,7 +218,7 @@ void declareRadial(Catalogue &c)
     c.add(std::move(sorry));
     // A Z-rated sidewall injury gets no size question.
     auto sidewallZ = refusal(kRadial + "SidewallZ", kRadial + "LocationZ", 2160, true);
-    menuCaptions(sidewallZ, {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}});
+    shell::menu::apply(sidewallZ, {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}});
     c.add(std::move(sidewallZ));
 }
 

@@ -8,21 +8,10 @@ namespace shell {
 
 namespace section_passenger {
 
-void focusOrder(Design &d, const std::vector<std::string> &names)
-{
-    int i = 0;
-    for (const auto &n : names) d.at(n).tabIndex = i++;
-}
-
 void endFocus(Design &d, bool startOverFirst, const std::string &warning)
 {
-    if (startOverFirst) focusOrder(d, {"cmdStartOver", "cmdBack", warning});
-    else focusOrder(d, {warning, "cmdBack", "cmdStartOver"});
-}
-
-void menuCaptions(Design &d, const std::vector<MenuCaption> &captions)
-{
-    for (const auto &m : captions) menu::caption(d, m.name, m.caption);
+    if (startOverFirst) layout::tabOrder(d, {"cmdStartOver", "cmdBack", warning});
+    else layout::tabOrder(d, {warning, "cmdBack", "cmdStartOver"});
 }
 
 } // namespace section_passenger

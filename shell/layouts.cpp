@@ -239,7 +239,7 @@ Control &wideList(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
     return list(d, std::move(spec), r, goLeft, goTop);
 }
 
-void tabOrder(Design &d, std::initializer_list<std::string> names)
+void tabOrder(Design &d, const std::vector<std::string> &names)
 {
     int i = 0;
     for (const auto &n : names) d.at(n).tabIndex = i++;

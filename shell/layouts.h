@@ -85,7 +85,7 @@ Control &wideList(Design &d, ListSpec spec, Rect list = {188, 1200, 5055, 0}, in
                   int goTop = 1560);
 
 // Focus order: the named controls first, in this order.
-void tabOrder(Design &d, std::initializer_list<std::string> names);
+void tabOrder(Design &d, const std::vector<std::string> &names);
 
 // Another control name (the handler binding stays).
 void rename(Design &d, const std::string &name, std::string newName);

@@ -88,4 +88,12 @@ void opens(Design &d, const std::string &name, std::string page)
     else item(bar, name).action = OpenPage{std::move(page)};
 }
 
+void apply(Design &d, const std::vector<Edit> &edits)
+{
+    for (const auto &e : edits) {
+        if (!e.caption.empty()) caption(d, e.name, e.caption);
+        if (!e.opens.empty()) opens(d, e.name, e.opens);
+    }
+}
+
 } // namespace shell::menu

@@ -21,4 +21,13 @@ void rename(Design &d, const std::string &name, std::string newName);
 void remove(Design &d, const std::string &itemName);
 void opens(Design &d, const std::string &name, std::string page); // item or title
 
+// One difference of a screen's copy: another caption (empty: kept) and/or a
+// page that the title or item opens (empty: kept).
+struct Edit {
+    std::string name;
+    std::string caption;
+    std::string opens = {};
+};
+void apply(Design &d, const std::vector<Edit> &edits);
+
 } // namespace shell::menu
