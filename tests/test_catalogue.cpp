@@ -12,8 +12,6 @@ namespace {
 // leave their screen where it is until then.
 const std::set<std::string> kToCome = {
     "frmSectionTruckRadialorBias", "frmSectionTractorRadialorBias", "frmSectionGiantRadialorBias",
-    "frmAttention", "frmABnonrepair", "frmDuvurorCompany", "frmVozoruzRepairUnit",
-    "frmSideWallInjury", "frmGlossary1", "frmSidewall",
 };
 } // namespace
 
