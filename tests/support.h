@@ -8,6 +8,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -90,5 +92,74 @@ public:
         return false;
     }
 };
+
+// The visible wizard screens; pages that a road opens are left out.
+inline QStringList visibleWizardScreens()
+{
+    QStringList out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *s = qobject_cast<shell::ScreenWindow *>(w);
+            s && s->isVisible() && s->design().kind == shell::WindowKind::Wizard)
+            out << s->objectName();
+    out.sort();
+    return out;
+}
+
+// The text a label or list of a screen shows.
+inline QString textOf(shell::Screens &s, const QString &screen, const QString &name)
+{
+    QWidget *c = control(s, qPrintable(screen), qPrintable(name));
+    if (auto *l = qobject_cast<shell::SizeList *>(c)) return l->text();
+    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
+    return QStringLiteral("<no %1>").arg(name);
+}
+
+// One step of a road through the real windows:
+//   show:screen          show a screen directly
+//   screen/control       click a button or picture
+//   screen/enter         press Enter on the control that has the focus
+//   screen/menu:title    open a menu (its title's action runs)
+//   screen/item:item     choose a menu item
+//   screen/pick:index    pick an entry of the screen's list
+//   screen/type:text     replace the text of the screen's list by typing
+inline bool step(shell::Screens &s, const QString &st)
+{
+    if (st.startsWith("show:")) return s.show(st.mid(5).toStdString());
+    const QString screen = st.section('/', 0, 0);
+    const QString what = st.section('/', 1);
+    shell::ScreenWindow *w = s.existing(screen.toStdString());
+    if (!w || !w->isVisible()) return false;
+    if (what == "enter") {
+        QApplication::setActiveWindow(w);
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || focused->window() != w) return false;
+        QTest::keyClick(focused, Qt::Key_Return);
+        return true;
+    }
+    if (!what.contains(':')) return click(s, qPrintable(screen), qPrintable(what));
+    const QString kind = what.section(':', 0, 0);
+    const QString arg = what.section(':', 1);
+    if (kind == "item") return choose(s, qPrintable(screen), qPrintable(arg));
+    if (kind == "menu") {
+        auto *m = w->findChild<QMenu *>(arg);
+        if (!m) return false;
+        m->popup(QPoint(0, 0));
+        m->hide();
+        return true;
+    }
+    shell::SizeList *list = w->sizeList();
+    if (!list) return false;
+    if (kind == "pick") {
+        list->setCurrentIndex(arg.toInt());
+        emit list->activated(arg.toInt());
+        return true;
+    }
+    if (kind == "type") {
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list->lineEdit(), arg);
+        return true;
+    }
+    return false;
+}
 
 } // namespace testing

@@ -14,65 +14,6 @@ using namespace testing;
 
 namespace {
 
-// The visible wizard screens; pages that a road opens are left out.
-QStringList visibleWizardScreens()
-{
-    QStringList out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *s = qobject_cast<ScreenWindow *>(w); s && s->isVisible() && s->design().kind == WindowKind::Wizard)
-            out << s->objectName();
-    out.sort();
-    return out;
-}
-
-QString textOf(Screens &s, const QString &screen, const QString &name)
-{
-    QWidget *c = control(s, qPrintable(screen), qPrintable(name));
-    if (auto *l = qobject_cast<SizeList *>(c)) return l->text();
-    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
-    return QStringLiteral("<no %1>").arg(name);
-}
-
-// One step of a road:
-//   screen/control          click a button
-//   screen/menu:title       open a menu (its title's action runs)
-//   screen/item:item        choose a menu item
-//   screen/pick:list:index  pick a list entry
-//   screen/type:list:text   replace a list's text by typing
-//   show:screen             show a screen directly (instead of the start screen)
-bool step(Screens &s, const QString &st)
-{
-    if (st.startsWith("show:")) return s.show(st.mid(5).toStdString());
-    const QString screen = st.section('/', 0, 0);
-    const QString what = st.section('/', 1);
-    const QStringList p = what.split(':');
-    ScreenWindow *w = s.existing(screen.toStdString());
-    if (!w || !w->isVisible()) return false;
-    if (p.size() == 1) return click(s, qPrintable(screen), qPrintable(what));
-    if (p[0] == "item") return choose(s, qPrintable(screen), qPrintable(p[1]));
-    if (p[0] == "menu") {
-        auto *m = w->findChild<QMenu *>(p[1]);
-        if (!m) return false;
-        m->popup(QPoint(0, 0));
-        m->hide();
-        return true;
-    }
-    auto *list = w->findChild<SizeList *>(p[1]);
-    if (!list) return false;
-    if (p[0] == "pick") {
-        const int index = p[2].toInt();
-        list->setCurrentIndex(index);
-        emit list->activated(index);
-        return true;
-    }
-    if (p[0] == "type") {
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), what.section(':', 2));
-        return true;
-    }
-    return false;
-}
-
 const QString kVozoruz10 = "Duvuror suggests you use a Vozoruz 10 Repair Unit.";
 const QString kTrySection = "The information you've provided suggests you try a Section Repair.";
 
@@ -146,21 +87,21 @@ private slots:
 
         // Truck radial: any pick moves on; typing does not.
         QTest::newRow("truck radial, group III, 3/8")
-            << truckRadial + QStringList{"frmTruckRadialSizeofTire/pick:Combo1:2", "frmTruckHowBig/cmdThree"}
+            << truckRadial + QStringList{"frmTruckRadialSizeofTire/pick:2", "frmTruckHowBig/cmdThree"}
             << "frmTruckUnit12" << "lblSuggestion" << "Duvuror suggests you use a Vozoruz 12 Repair Unit."
             << QStringList{};
         QTest::newRow("truck radial, pick moves on first, Start Over shows first")
-            << truckRadial + QStringList{"frmTruckRadialSizeofTire/pick:Combo1:0", "frmTruckHowBig/cmdTwo",
+            << truckRadial + QStringList{"frmTruckRadialSizeofTire/pick:0", "frmTruckHowBig/cmdTwo",
                                          "frmTruckUnit10/cmdStartOver"}
             << "frmTypeofrepair" << "Question" << "What type of repair do you have?"
             << QStringList{"show frmTypeofrepair", "hide frmTruckUnit10"};
         QTest::newRow("truck radial, Back keeps the picked group")
-            << truckRadial + QStringList{"frmTruckRadialSizeofTire/pick:Combo1:1", "frmTruckHowBig/cmdBack"}
+            << truckRadial + QStringList{"frmTruckRadialSizeofTire/pick:1", "frmTruckHowBig/cmdBack"}
             << "frmTruckRadialSizeofTire" << "Combo1" << "Group II - 8.25 - 10.00,  9R - 11R,  235/ - 285/"
             << QStringList{"hide frmTruckHowBig", "show frmTruckRadialSizeofTire"};
         QTest::newRow("truck radial, typing an entry does not move on")
             << truckRadial
-                   + QStringList{"frmTruckRadialSizeofTire/type:Combo1:Group I - 6.00 - 7.50,  7R - 8.5R,  205/ - 225/"}
+                   + QStringList{"frmTruckRadialSizeofTire/type:Group I - 6.00 - 7.50,  7R - 8.5R,  205/ - 225/"}
             << "frmTruckRadialSizeofTire" << "Combo1" << "Group I - 6.00 - 7.50,  7R - 8.5R,  205/ - 225/"
             << QStringList{};
 

@@ -13,60 +13,6 @@ using namespace testing;
 
 namespace {
 
-// The visible wizard screens; pages that a road opens are left out.
-QStringList visibleWizardScreens()
-{
-    QStringList out;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *s = qobject_cast<ScreenWindow *>(w); s && s->isVisible() && s->design().kind == WindowKind::Wizard)
-            out << s->objectName();
-    out.sort();
-    return out;
-}
-
-QString textOf(Screens &s, const QString &screen, const QString &name)
-{
-    QWidget *c = control(s, qPrintable(screen), qPrintable(name));
-    if (auto *l = qobject_cast<SizeList *>(c)) return l->text();
-    if (auto *l = qobject_cast<QLabel *>(c)) return l->text();
-    return QStringLiteral("<no %1>").arg(name);
-}
-
-// One step of a road:
-//   screen/control         click a button or picture
-//   screen/pick:index      pick an entry of cmbInjury
-//   screen/type:text       replace the text of cmbInjury by typing
-//   screen/enter           press Enter on the control that has the focus
-bool step(Screens &s, const QString &st)
-{
-    const QString screen = st.section('/', 0, 0);
-    const QString what = st.section('/', 1);
-    ScreenWindow *w = s.existing(screen.toStdString());
-    if (!w || !w->isVisible()) return false;
-    if (what == "enter") {
-        QApplication::setActiveWindow(w);
-        QWidget *focused = QApplication::focusWidget();
-        if (!focused || focused->window() != w) return false;
-        QTest::keyClick(focused, Qt::Key_Return);
-        return true;
-    }
-    if (!what.contains(':')) return click(s, qPrintable(screen), qPrintable(what));
-    auto *list = w->findChild<SizeList *>("cmbInjury");
-    if (!list) return false;
-    const QString arg = what.section(':', 1);
-    if (what.startsWith("pick:")) {
-        list->setCurrentIndex(arg.toInt());
-        emit list->activated(arg.toInt());
-        return true;
-    }
-    if (what.startsWith("type:")) {
-        list->lineEdit()->selectAll();
-        QTest::keyClicks(list->lineEdit(), arg);
-        return true;
-    }
-    return false;
-}
-
 const QStringList kPassenger{"frmTypeofrepair/cmdSectionRepair", "frmSectionRepair/cmdPassenger"};
 const QStringList kRadial = kPassenger + QStringList{"frmPassengerRadialorBias/cmdRadial"};
 const QStringList kBias = kPassenger + QStringList{"frmPassengerRadialorBias/cmdBias"};
