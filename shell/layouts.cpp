@@ -245,6 +245,15 @@ void tabOrder(Design &d, const std::vector<std::string> &names)
     for (const auto &n : names) d.at(n).tabIndex = i++;
 }
 
+void stackingOrder(Design &d, const std::vector<std::string> &topmostFirst)
+{
+    std::vector<Control> ordered;
+    for (const auto &name : topmostFirst) ordered.push_back(d.at(name));
+    if (ordered.size() != d.controls.size())
+        throw std::logic_error(d.name + ": stacking order does not name every control");
+    d.controls = std::move(ordered);
+}
+
 void rename(Design &d, const std::string &name, std::string newName)
 {
     d.at(name).name = std::move(newName);

@@ -87,6 +87,10 @@ Control &wideList(Design &d, ListSpec spec, Rect list = {188, 1200, 5055, 0}, in
 // Focus order: the named controls first, in this order.
 void tabOrder(Design &d, const std::vector<std::string> &names);
 
+// Design order (first on top) when overlapping controls need it; every
+// control of the design is named once.
+void stackingOrder(Design &d, const std::vector<std::string> &topmostFirst);
+
 // Another control name (the handler binding stays).
 void rename(Design &d, const std::string &name, std::string newName);
 // Drops a control.

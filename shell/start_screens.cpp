@@ -35,6 +35,7 @@ static Design typeOfRepair()
     question(d, "Question", "What type of repair do you have?", {840, 600, 4215, 495});
     menu::rename(d, "mnuABNonrepairableArea", "mnuABnonrepairablearea");
     menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzrepairunit");
+    stackingOrder(d, {"cmdWarning", "cmdPunctureRepair", "cmdSectionRepair", "Image1", "Question", "Label1"});
     return d;
 }
 
@@ -48,6 +49,8 @@ static Design typeOfTire()
     question(d, "Question", "Select the type of tire to be repaired.", {840, 600, 4335, 495});
     back(d, "frmTypeofrepair", Order::HideFirst);
     tabOrder(d, {"cmdPassenger", "cmdTruck", "cmdBack", "cmdWarning"});
+    stackingOrder(d, {"cmdWarning", "cmdBack", "cmdTruck", "cmdPassenger", "lblBack", "Image1", "Question",
+              "Label1"});
     return d;
 }
 
@@ -69,6 +72,8 @@ static Design sectionRepair()
     back(d, "frmTypeofrepair", Order::HideFirst);
     d.at("cmdWarning").tabStop = false;
     tabOrder(d, {"cmdWarning", "cmdBack", "cmdPassenger", "cmdTruck", "cmdTractor", "cmdOTR"});
+    stackingOrder(d, {"cmdOTR", "cmdTractor", "cmdTruck", "cmdPassenger", "cmdBack", "cmdWarning", "lblBack",
+              "Question", "Label1", "Image1"});
     menu::rename(d, "mnuABNonrepairableArea", "mnuABNonrepairablearea");
     menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzrepairunit");
     menu::rename(d, "mnuRadialSidewallInjury", "mnuRadialSidewllInjury");

@@ -110,6 +110,18 @@ private slots:
             << kRadial + QStringList{"frmPassengerRadialSpeed/cmdBack"}
             << "frmPassengerRadialorBias" << "lblQuestion" << "Chose the type of tire ply."
             << QStringList{"show frmPassengerRadialorBias", "hide frmPassengerRadialSpeed"};
+        QTest::newRow("speed question: Enter opens the warning and stays")
+            << kRadial + QStringList{"frmPassengerRadialSpeed/enter"}
+            << "frmPassengerRadialSpeed" << "lblQuestion" << kSpeedQuestion << QStringList{"show frmAttention"};
+        QTest::newRow("Vozoruz 10: Enter starts over at once")
+            << kRadial + QStringList{"frmPassengerRadialSpeed/cmdH", "frmPassengerRadialLocationH/Command2",
+                                     "frmPassengerRadialCrownH/Command1", "frmPassengerRadialUnit10/enter"}
+            << "frmTypeofrepair" << "Question" << "What type of repair do you have?"
+            << QStringList{"hide frmPassengerRadialUnit10", "show frmTypeofrepair"};
+        QTest::newRow("Vozoruz 12: focus on its \"!\", which opens the warning")
+            << kRadial + QStringList{"frmPassengerRadialSpeed/cmdS", "frmPassengerRadialLocationS/Command2",
+                                     "frmPassengerRadialCrownS/Command2", "frmPassengerRadialUnit12/enter"}
+            << "frmPassengerRadialUnit12" << "lblSuggestion" << vozoruz(12) << QStringList{"show frmAttention"};
         QTest::newRow("entry Back")
             << kPassenger + QStringList{"frmPassengerRadialorBias/cmdBack"}
             << "frmSectionRepair" << "Question" << "What type of tire do you have?" << QStringList{};
@@ -118,6 +130,13 @@ private slots:
         QTest::newRow("Bias shows first")
             << kBias << "frmSectionPassengerBias" << "lblQuestion" << "What is the tire ply rating?"
             << QStringList{"show frmSectionPassengerBias", "hide frmPassengerRadialorBias"};
+        QTest::newRow("ply question: Enter answers 20-24 ply")
+            << kBias + QStringList{"frmSectionPassengerBias/enter"}
+            << "frmSectionPassenger20ply" << "cmbInjury" << "Injury Size " << QStringList{};
+        QTest::newRow("14 ply: the renamed Vozoruz item keeps its page")
+            << bias("14", {"frmSectionPassenger14ply/item:mnuVozoruzRadialUnit"})
+            << "frmSectionPassenger14ply" << "cmbInjury" << "Injury Size "
+            << QStringList{"show frmVozoruzRepairUnit"};
         QTest::newRow("4 ply 1/2; the prompt sets nothing off")
             << bias("4", {"frmSectionPassenger4ply/pick:4", "frmSectionPassenger4ply/Image2"})
             << "frmSectionPassengerZV32" << "lblSuggestion" << zv("3-2")
@@ -140,6 +159,10 @@ private slots:
         QTest::newRow("4 ply over")
             << bias("4", {"frmSectionPassenger4ply/pick:10", "frmSectionPassenger4ply/Image2"})
             << "frmSectionPassengerSorry" << "lblBanner" << "Non-Repairble Injury" << QStringList{};
+        QTest::newRow("refusal: Enter opens the warning and stays")
+            << bias("4", {"frmSectionPassenger4ply/pick:10", "frmSectionPassenger4ply/Image2",
+                          "frmSectionPassengerSorry/enter"})
+            << "frmSectionPassengerSorry" << "lblSuggestion" << kUnsafe << QStringList{"show frmAttention"};
         QTest::newRow("6 ply heading leads nowhere")
             << bias("6", {"frmSectionPassenger6ply/pick:0", "frmSectionPassenger6ply/Image2"})
             << "frmSectionPassenger6ply" << "cmbInjury" << "Injury Size." << QStringList{};

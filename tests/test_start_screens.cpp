@@ -97,6 +97,48 @@ private slots:
         QCOMPARE(order, (QStringList{"cmdPassenger", "cmdTruck", "cmdTractor", "cmdOTR", "cmdBack"}));
     }
 
+    // Controls are stacked as designed: the canvas lists its children bottom
+    // first, so read backwards they run topmost first.
+    void stackingOrder_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QStringList>("topmostFirst");
+        QTest::newRow("type of repair")
+            << "frmTypeofrepair"
+            << QStringList{"cmdWarning", "cmdPunctureRepair", "cmdSectionRepair", "Image1", "Question", "Label1"};
+        QTest::newRow("type of tire")
+            << "frmTypeoftire"
+            << QStringList{"cmdWarning", "cmdBack", "cmdTruck", "cmdPassenger", "lblBack", "Image1", "Question",
+                           "Label1"};
+        QTest::newRow("section repair")
+            << "frmSectionRepair"
+            << QStringList{"cmdOTR", "cmdTractor", "cmdTruck", "cmdPassenger", "cmdBack", "cmdWarning", "lblBack",
+                           "Question", "Label1", "Image1"};
+    }
+    void stackingOrder()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QStringList, topmostFirst);
+        s_->show(screen.toStdString());
+        QStringList got;
+        for (QObject *child : win(*s_, qPrintable(screen))->canvas()->children())
+            if (child->isWidgetType()) got.prepend(child->objectName());
+        QCOMPARE(got, topmostFirst);
+    }
+
+    // The puncture question's Tab cycle: answers, then "<", then "!".
+    void punctureQuestionTabCycle()
+    {
+        QVERIFY(click(*s_, "frmTypeofrepair", "cmdPunctureRepair"));
+        QApplication::setActiveWindow(win(*s_, "frmTypeoftire"));
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"cmdPassenger", "cmdTruck", "cmdBack", "cmdWarning", "cmdPassenger"}));
+    }
+
     void accessKeysAndEnter()
     {
         QVERIFY(click(*s_, "frmTypeofrepair", "cmdPunctureRepair"));
