@@ -2,6 +2,7 @@
 // by control name, and a log of show and hide events.
 #pragma once
 
+#include "app.h"
 #include "screen_window.h"
 #include "screens.h"
 #include "widgets.h"
@@ -161,5 +162,25 @@ inline bool step(shell::Screens &s, const QString &st)
     }
     return false;
 }
+
+// A test on the real catalogue: fresh screens for every test function, the
+// start screen shown.
+class GuideTest : public QObject {
+    Q_OBJECT
+protected:
+    std::unique_ptr<shell::Screens> s_;
+private slots:
+    void initTestCase()
+    {
+        quietOffscreen();
+        shell::setUpApplication(*qApp);
+    }
+    void init()
+    {
+        s_ = std::make_unique<shell::Screens>();
+        s_->show("frmTypeofrepair");
+    }
+    void cleanup() { s_.reset(); }
+};
 
 } // namespace testing

@@ -53,24 +53,12 @@ bool use(Screens &s, const QString &screen, const QString &what)
 
 } // namespace
 
-class Pages : public QObject {
+class Pages : public GuideTest {
     Q_OBJECT
-    std::unique_ptr<Screens> s_;
 
     SizeList *glossaryList() { return control<SizeList>(*s_, "frmGlossary1", "cmbInjury"); }
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreen();
-        setUpApplication(*qApp);
-    }
-    void init()
-    {
-        s_ = std::make_unique<Screens>();
-        s_->show("frmTypeofrepair");
-    }
-    void cleanup() { s_.reset(); }
 
     // Each way in opens its page beside the start screen, once however often
     // it is used; the page stays when the wizard moves on.

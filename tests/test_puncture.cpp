@@ -20,18 +20,12 @@ const QString kTrySection = "The information you've provided suggests you try a 
 
 } // namespace
 
-class Puncture : public QObject {
+class Puncture : public GuideTest {
     Q_OBJECT
-    std::unique_ptr<Screens> s_;
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreen();
-        setUpApplication(*qApp);
-    }
+    // Each road starts where its first step says.
     void init() { s_ = std::make_unique<Screens>(); }
-    void cleanup() { s_.reset(); }
 
     void roads_data()
     {

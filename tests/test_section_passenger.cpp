@@ -30,22 +30,10 @@ const QString kSpeedQuestion = "What size is the tire?";
 
 } // namespace
 
-class SectionPassenger : public QObject {
+class SectionPassenger : public GuideTest {
     Q_OBJECT
-    std::unique_ptr<Screens> s_;
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreen();
-        setUpApplication(*qApp);
-    }
-    void init()
-    {
-        s_ = std::make_unique<Screens>();
-        s_->show("frmTypeofrepair");
-    }
-    void cleanup() { s_.reset(); }
 
     void roads_data()
     {

@@ -10,22 +10,10 @@
 using namespace shell;
 using namespace testing;
 
-class StartScreens : public QObject {
+class StartScreens : public GuideTest {
     Q_OBJECT
-    std::unique_ptr<Screens> s_;
 
 private slots:
-    void initTestCase()
-    {
-        quietOffscreen();
-        setUpApplication(*qApp);
-    }
-    void init()
-    {
-        s_ = std::make_unique<Screens>();
-        s_->show("frmTypeofrepair");
-    }
-    void cleanup() { s_.reset(); }
 
     void startsAloneCentredAtDesignedSize()
     {
