@@ -59,7 +59,6 @@ class Pages : public GuideTest {
     SizeList *glossaryList() { return control<SizeList>(*s_, "frmGlossary1", "cmbInjury"); }
 
 private slots:
-
     // Each way in opens its page beside the start screen, once however often
     // it is used; the page stays when the wizard moves on.
     void openersOnTheStartScreen_data()

@@ -34,7 +34,6 @@ class SectionPassenger : public GuideTest {
     Q_OBJECT
 
 private slots:
-
     void roads_data()
     {
         QTest::addColumn<QStringList>("steps");

@@ -14,7 +14,6 @@ class StartScreens : public GuideTest {
     Q_OBJECT
 
 private slots:
-
     void startsAloneCentredAtDesignedSize()
     {
         QCOMPARE(visibleScreens(), QStringList{"frmTypeofrepair"});
