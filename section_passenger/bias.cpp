@@ -101,7 +101,7 @@ std::vector<std::string> entries(const SizeList &l)
 Design sizeList(const SizeList &l)
 {
     auto d = biasQuestion(listName(l), "What size is the injury?", {840, 600, l.questionWidth, 255});
-    ConfirmSpec confirm{Reading::Index, -1, {}, "Injury Size.", SF};
+    ConfirmRule confirm{Reading::Index, -1, {}, "Injury Size.", SF};
     for (std::size_t k = 1; k <= l.shows.size(); ++k) confirm.table.emplace_back(int(k), kBias + l.shows[k - 1]);
     narrowList(d, {"Injury Size ", entries(l), std::move(confirm)});
     back(d, kPlyQuestion, HF);

@@ -75,8 +75,8 @@ struct OpenPage {        // show a window beside this one; hide nothing
     std::string page;
 };
 struct HideSelf {};      // a page's Close Window
-struct Confirm {};       // the screen's size-list confirm (its ConfirmSpec)
-struct TypedEntry {};    // the screen's typed entry (its ConfirmSpec's table)
+struct Confirm {};       // the screen's size-list confirm (its ConfirmRule)
+struct TypedEntry {};    // the screen's typed entry (its ConfirmRule's table)
 
 using Action = std::variant<std::monostate, GoTo, OpenPage, HideSelf, Confirm, TypedEntry>;
 
@@ -107,7 +107,7 @@ struct Control {
 // How a size list is read, and what its confirm does with the value.
 enum class Reading { Index, LeadingNumber };
 
-struct ConfirmSpec {
+struct ConfirmRule {
     Reading reading = Reading::Index;
     int offset = 0;                                   // added to the picked index
     std::vector<std::pair<int, std::string>> table;   // value -> screen
@@ -148,7 +148,7 @@ struct Design {
     bool minButton = true, maxButton = false;
     std::optional<MenuBar> menu;
     std::vector<Control> controls;    // design order, first on top
-    std::optional<ConfirmSpec> confirm;
+    std::optional<ConfirmRule> confirm;
     std::optional<std::string> loadText; // written into the list at every load
 
     Control *find(const std::string &controlName);

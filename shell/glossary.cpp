@@ -85,7 +85,7 @@ Design glossary()
 
     button(d, "cmdWarning", "!", {5040, 1920, 255, 255}, OpenPage{"frmAttention"}).font = fonts::Arial975Bold;
     std::vector<std::string> entries;
-    ConfirmSpec confirm{Reading::LeadingNumber, 0, {}, std::nullopt, Order::ShowFirst, true};
+    ConfirmRule confirm{Reading::LeadingNumber, 0, {}, std::nullopt, Order::ShowFirst, true};
     for (const Item &item : kItems) {
         entries.push_back(item.text);
         confirm.table.emplace_back(int(entries.size()), item.page);

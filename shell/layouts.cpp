@@ -222,21 +222,21 @@ Control &plainList(Design &d, std::string name, std::string designText, std::vec
     return d.controls.back();
 }
 
-static Control &list(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
+static Control &listWithGo(Design &d, SizeListDesign sizeList, Rect r, int goLeft, int goTop)
 {
-    d.confirm = std::move(spec.confirm);
+    d.confirm = std::move(sizeList.confirm);
     picture(d, "Image2", Picture::Go, goLeft, goTop, Confirm{});
-    return plainList(d, std::move(spec.name), std::move(spec.designText), std::move(spec.entries), r);
+    return plainList(d, std::move(sizeList.name), std::move(sizeList.designText), std::move(sizeList.entries), r);
 }
 
-Control &narrowList(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
+Control &narrowList(Design &d, SizeListDesign sizeList, Rect r, int goLeft, int goTop)
 {
-    return list(d, std::move(spec), r, goLeft, goTop);
+    return listWithGo(d, std::move(sizeList), r, goLeft, goTop);
 }
 
-Control &wideList(Design &d, ListSpec spec, Rect r, int goLeft, int goTop)
+Control &wideList(Design &d, SizeListDesign sizeList, Rect r, int goLeft, int goTop)
 {
-    return list(d, std::move(spec), r, goLeft, goTop);
+    return listWithGo(d, std::move(sizeList), r, goLeft, goTop);
 }
 
 void tabOrder(Design &d, const std::vector<std::string> &names)

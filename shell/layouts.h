@@ -67,10 +67,10 @@ Control &nonRepairable(Design &d, std::string verdict, Rect verdictRect = {735, 
                        std::string bannerText = "Non-Repairable Injury");
 
 // Size list cmbInjury with its GO! picture Image2 (which runs the confirm).
-struct ListSpec {
+struct SizeListDesign {
     std::string designText;
     std::vector<std::string> entries;
-    ConfirmSpec confirm;
+    ConfirmRule confirm;
     std::string name = "cmbInjury";
 };
 // A size list without a GO! picture or confirm (e.g. one that moves on at a
@@ -78,10 +78,10 @@ struct ListSpec {
 Control &plainList(Design &d, std::string name, std::string designText, std::vector<std::string> entries,
                    Rect r);
 // Narrow: list 960,1080, 3015 wide, GO! at 4320,960.
-Control &narrowList(Design &d, ListSpec spec, Rect list = {960, 1080, 3015, 0}, int goLeft = 4320,
+Control &narrowList(Design &d, SizeListDesign sizeList, Rect list = {960, 1080, 3015, 0}, int goLeft = 4320,
                     int goTop = 960);
 // Wide: list 188,1200, 5055 wide, GO! centred below at 2475,1560.
-Control &wideList(Design &d, ListSpec spec, Rect list = {188, 1200, 5055, 0}, int goLeft = 2475,
+Control &wideList(Design &d, SizeListDesign sizeList, Rect list = {188, 1200, 5055, 0}, int goLeft = 2475,
                   int goTop = 1560);
 
 // Focus order: the named controls first, in this order.

@@ -77,33 +77,33 @@ void Screens::run(const Action &action, ScreenWindow &self)
 
 void Screens::confirm(ScreenWindow &self)
 {
-    const auto &spec = self.design().confirm;
+    const auto &rule = self.design().confirm;
     SizeList *list = self.sizeList();
-    if (!spec || !list) return;
+    if (!rule || !list) return;
 
     std::optional<int> value;
-    if (spec->reading == Reading::Index) {
-        if (list->pick() >= 0) value = list->pick() + spec->offset; // no pick leads nowhere
+    if (rule->reading == Reading::Index) {
+        if (list->pick() >= 0) value = list->pick() + rule->offset; // no pick leads nowhere
     } else {
         value = leadingNumber(list->text());
     }
     if (value) {
-        if (const std::string *target = spec->target(*value)) {
-            if (spec->opensPage) show(*target);
-            else goTo(self, *target, spec->order);
+        if (const std::string *target = rule->target(*value)) {
+            if (rule->opensPage) show(*target);
+            else goTo(self, *target, rule->order);
         }
     }
-    if (spec->prompt) list->write(fromDesign(*spec->prompt));
+    if (rule->prompt) list->write(fromDesign(*rule->prompt));
 }
 
 void Screens::typedEntry(ScreenWindow &self)
 {
-    const auto &spec = self.design().confirm;
+    const auto &rule = self.design().confirm;
     SizeList *list = self.sizeList();
-    if (!spec || !list) return;
+    if (!rule || !list) return;
     const std::optional<int> k = leadingNumber(list->text());
     if (!k) return;
-    if (const std::string *target = spec->target(*k)) goTo(self, *target, Order::ShowFirst);
+    if (const std::string *target = rule->target(*k)) goTo(self, *target, Order::ShowFirst);
 }
 
 } // namespace shell
