@@ -50,8 +50,7 @@ void finish(Design &d, std::vector<std::string> focus, bool reversed, const std:
 // "What is the tire ply rating?" with the nine ply buttons (hide first),
 // placed at the given lefts and tops.
 Design plyQuestion(std::string name, std::string backTarget, Order backOrder,
-                   const std::array<std::string, 9> &targets, const std::array<int, 5> &upperLefts, int upperTop,
-                   const std::array<int, 4> &lowerLefts, int lowerTop);
+                   const std::array<std::string, 9> &targets, const layout::PlyRows &rows);
 
 // A bias injury larger than the puncture limit ("1/4", "3/8"): the refusal,
 // "Section Repair" (show first) and "Start Over" (cmdRestart, hide first).

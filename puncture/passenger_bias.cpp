@@ -48,8 +48,8 @@ Design plyRating()
 {
     std::array<std::string, 9> targets;
     for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = kPlyResults[i].name;
-    auto d = plyQuestion("frmBias", "frmBiasInjury", HF, targets, {248, 1320, 2400, 3480, 4560}, 1080,
-                         {1080, 2040, 3000, 3960}, 1680);
+    auto d = plyQuestion("frmBias", "frmBiasInjury", HF, targets,
+                         {{248, 1320, 2400, 3480, 4560}, 1080, {1080, 2040, 3000, 3960}, 1680});
     d.at("cmdBack").geom.left = 68;
     tabOrder(d, {"cmd4ply", "cmd6ply", "cmd8ply", "cmd10ply", "cmd12ply", "cmd14ply", "cmd16ply", "cmd18ply",
                  "cmdBack", "cmdWarning", "cmd20ply"});

@@ -39,19 +39,11 @@ void finish(Design &d, std::vector<std::string> focus, bool reversed, const std:
 }
 
 Design plyQuestion(std::string name, std::string backTarget, Order backOrder,
-                   const std::array<std::string, 9> &targets, const std::array<int, 5> &upperLefts, int upperTop,
-                   const std::array<int, 4> &lowerLefts, int lowerTop)
+                   const std::array<std::string, 9> &targets, const layout::PlyRows &rows)
 {
     auto d = ask(std::move(name), kBlue, std::move(backTarget), backOrder, "What is the tire ply rating?",
                  {840, 600, 4335, 255});
-    layout::plyGrid9(d, targets, HF);
-    static const char *const buttons[] = {"cmd4ply",  "cmd6ply",  "cmd8ply",  "cmd10ply", "cmd12ply",
-                                          "cmd14ply", "cmd16ply", "cmd18ply", "cmd20ply"};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        auto &g = d.at(buttons[i]).geom;
-        g.left = i < 5 ? upperLefts[i] : lowerLefts[i - 5];
-        g.top = i < 5 ? upperTop : lowerTop;
-    }
+    layout::plyGrid9(d, targets, HF, rows);
     return d;
 }
 

@@ -83,8 +83,8 @@ Design plyRating()
 {
     std::array<std::string, 9> targets;
     for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = kInjuryQuestions[i].name;
-    auto d = plyQuestion("frmTruckBias", "frmTruckRadialorBias", SF, targets, {368, 1421, 2429, 3437, 4448}, 960,
-                         {968, 1928, 2888, 3848}, 1560);
+    auto d = plyQuestion("frmTruckBias", "frmTruckRadialorBias", SF, targets,
+                         {{368, 1421, 2429, 3437, 4448}, 960, {968, 1928, 2888, 3848}, 1560});
     d.at("cmd4ply").geom = {368, 960, 660, 510};
     d.at("cmdWarning").geom.left = 5160;
     tabOrder(d, {"cmd18ply", "cmd16ply", "cmd14ply", "cmd12ply", "cmd10ply", "cmd8ply", "cmd6ply", "cmd4ply",

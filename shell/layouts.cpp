@@ -129,42 +129,36 @@ void speedRow(Design &d, const std::array<std::string, 5> &targets, Order order,
 }
 
 namespace {
-struct PlyCell {
-    const char *name, *caption;
-    int left, top;
-};
-
-void plyGrid(Design &d, const PlyCell *cells, const std::string *targets, int n, Order order)
+void plyButton(Design &d, const char *name, const char *caption, int left, int top, const std::string &target,
+               Order order)
 {
-    for (int i = 0; i < n; ++i) {
-        auto &b = answer(d, cells[i].name, cells[i].caption, {cells[i].left, cells[i].top, 615, 495},
-                         GoTo{targets[i], order});
-        b.font = fonts::ArialBold;
-    }
+    answer(d, name, caption, {left, top, 615, 495}, GoTo{target, order}).font = fonts::ArialBold;
 }
 } // namespace
 
-void plyGrid9(Design &d, const std::array<std::string, 9> &targets, Order order)
+void plyGrid9(Design &d, const std::array<std::string, 9> &targets, Order order, const PlyRows &rows)
 {
-    static const PlyCell cells[] = {
-        {"cmd4ply", "4 ply", 300, 960},     {"cmd6ply", "6 ply", 1365, 960},
-        {"cmd8ply", "8 ply", 2445, 960},    {"cmd10ply", "10 ply", 3525, 960},
-        {"cmd12ply", "12 ply", 4605, 960},  {"cmd14ply", "14 ply", 1125, 1560},
-        {"cmd16ply", "16 ply", 2085, 1560}, {"cmd18ply", "18 ply", 3045, 1560},
-        {"cmd20ply", "20-24 ply", 4005, 1560},
-    };
-    plyGrid(d, cells, targets.data(), 9, order);
+    static const char *const names[] = {"cmd4ply",  "cmd6ply",  "cmd8ply",  "cmd10ply", "cmd12ply",
+                                        "cmd14ply", "cmd16ply", "cmd18ply", "cmd20ply"};
+    static const char *const captions[] = {"4 ply",  "6 ply",  "8 ply",  "10 ply",   "12 ply",
+                                           "14 ply", "16 ply", "18 ply", "20-24 ply"};
+    for (std::size_t i = 0; i < 9; ++i) {
+        const bool upper = i < 5;
+        plyButton(d, names[i], captions[i], upper ? rows.upperLefts[i] : rows.lowerLefts[i - 5],
+                  upper ? rows.upperTop : rows.lowerTop, targets[i], order);
+    }
 }
 
 void plyGrid8(Design &d, const std::array<std::string, 8> &targets, Order order)
 {
-    static const PlyCell cells[] = {
-        {"cmd4ply", "4 ply", 480, 960},     {"cmd6ply", "6 ply", 1560, 960},
-        {"cmd8ply", "8 ply", 2640, 960},    {"cmd10ply", "10 ply", 3720, 960},
-        {"cmd12ply", "12 ply", 960, 1560},  {"cmd14ply", "14 ply", 2040, 1560},
-        {"cmd16ply", "16 ply", 3120, 1560}, {"cmd18ply", "18 ply", 4200, 1560},
-    };
-    plyGrid(d, cells, targets.data(), 8, order);
+    static const int upperLefts[] = {480, 1560, 2640, 3720};
+    static const int lowerLefts[] = {960, 2040, 3120, 4200};
+    for (std::size_t i = 0; i < 8; ++i) {
+        const std::string caption = std::to_string(4 + 2 * i) + " ply";
+        const std::string name = "cmd" + std::to_string(4 + 2 * i) + "ply";
+        plyButton(d, name.c_str(), caption.c_str(), i < 4 ? upperLefts[i] : lowerLefts[i - 4], i < 4 ? 960 : 1560,
+                  targets[i], order);
+    }
 }
 
 Control &startOver(Design &d, Order order, std::string name, int left)

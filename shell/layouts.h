@@ -44,8 +44,18 @@ void answerRow(Design &d, std::initializer_list<Answer> answers, Order order, in
 void speedRow(Design &d, const std::array<std::string, 5> &targets, Order order,
               const std::array<int, 5> &lefts = {480, 1560, 2580, 3630, 4680});
 
+// Where the ply buttons stand: the lefts and top of the upper and lower row.
+struct PlyRows {
+    std::array<int, 5> upperLefts;
+    int upperTop;
+    std::array<int, 4> lowerLefts;
+    int lowerTop;
+};
+inline constexpr PlyRows kPlyRows9{{300, 1365, 2445, 3525, 4605}, 960, {1125, 2085, 3045, 4005}, 1560};
+
 // "4 ply" .. "20-24 ply" (cmd4ply .. cmd20ply), 615 x 495, Arial 8.25 bold.
-void plyGrid9(Design &d, const std::array<std::string, 9> &targets, Order order);
+void plyGrid9(Design &d, const std::array<std::string, 9> &targets, Order order,
+              const PlyRows &rows = kPlyRows9);
 // "4 ply" .. "18 ply" (cmd4ply .. cmd18ply).
 void plyGrid8(Design &d, const std::array<std::string, 8> &targets, Order order);
 

@@ -163,6 +163,19 @@ inline bool step(shell::Screens &s, const QString &st)
     return false;
 }
 
+// Walks a road and checks where it ends: the one visible wizard screen, the
+// text of one of its labels or lists, and the last shows and hides (where
+// `last` names them).
+inline void checkRoad(shell::Screens &s, const QStringList &steps, const QString &shown, const QString &control,
+                      const QString &text, const QStringList &last)
+{
+    ShowHideLog log;
+    for (const QString &st : steps) QVERIFY2(step(s, st), qPrintable(st));
+    QCOMPARE(visibleWizardScreens(), QStringList{shown});
+    QCOMPARE(textOf(s, shown, control), text);
+    if (!last.isEmpty()) QCOMPARE(log.events.mid(log.events.size() - last.size()), last);
+}
+
 // A test on the real catalogue: fresh screens for every test function, the
 // start screen shown.
 class GuideTest : public QObject {

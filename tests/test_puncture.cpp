@@ -158,11 +158,8 @@ private slots:
         QFETCH(QStringList, last);
         QFETCH(QStringList, pages);
         if (!steps.first().startsWith("show:")) s_->show("frmTypeofrepair");
-        ShowHideLog log;
-        for (const QString &st : steps) QVERIFY2(step(*s_, st), qPrintable(st));
-        QCOMPARE(visibleWizardScreens(), QStringList{shown});
-        QCOMPARE(textOf(*s_, shown, label), text);
-        if (!last.isEmpty()) QCOMPARE(log.events.mid(log.events.size() - last.size()), last);
+        checkRoad(*s_, steps, shown, label, text, last);
+        if (QTest::currentTestFailed()) return;
         QStringList open = visibleScreens();
         open.removeAll(shown);
         QCOMPARE(open, pages);

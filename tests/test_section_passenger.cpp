@@ -207,11 +207,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, text);
         QFETCH(QStringList, last);
-        ShowHideLog log;
-        for (const QString &st : steps) QVERIFY2(step(*s_, st), qPrintable(st));
-        QCOMPARE(visibleWizardScreens(), QStringList{shown});
-        QCOMPARE(textOf(*s_, shown, control), text);
-        if (!last.isEmpty()) QCOMPARE(log.events.mid(log.events.size() - last.size()), last);
+        checkRoad(*s_, steps, shown, control, text, last);
     }
 
     // Typing into the 4 ply list: a leading number 1 to 9 moves on at once,
