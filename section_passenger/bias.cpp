@@ -34,7 +34,7 @@ const std::array<std::string, 11> kSizes{"1/4", "3/8", "1/2", "3/4", "1", "1 1/2
 // One size list per ply rating. Each numbered entry k reads "k." and its
 // size; the last entry is the list's Over entry. The confirm table gives
 // the screen shown for each entry, the Over entry's last.
-struct SizeList {
+struct PlyList {
     const char *ply; // frmSectionPassenger<ply>ply
     int questionWidth;
     bool listFirst;     // focus: list, "!", "<"; else "<", "!", list
@@ -46,7 +46,7 @@ struct SizeList {
     void (*extra)(Design &) = nullptr;
 };
 
-const SizeList kLists[] = {
+const PlyList kLists[] = {
     {"4", 4335, false, false, false, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {7, 6}}, "9.   Over 2 1/1 inches. ",
      {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
      [](Design &d) {
@@ -80,9 +80,9 @@ const SizeList kLists[] = {
      {"ZV42", "ZV73", "ZV64", "ZV84", "ZV96", "ZV126", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188", "Sorry"}},
 };
 
-std::string listName(const SizeList &l) { return kBias + l.ply + "ply"; }
+std::string listName(const PlyList &l) { return kBias + l.ply + "ply"; }
 
-std::vector<std::string> entries(const SizeList &l)
+std::vector<std::string> entries(const PlyList &l)
 {
     std::vector<std::string> out{l.longHeading ? "All measurements are in inches." : "All measurements in inches.",
                                  ""};
@@ -98,7 +98,7 @@ std::vector<std::string> entries(const SizeList &l)
     return out;
 }
 
-Design sizeList(const SizeList &l)
+Design sizeList(const PlyList &l)
 {
     auto d = biasQuestion(listName(l), "What size is the injury?", {840, 600, l.questionWidth, 255});
     ConfirmRule confirm{Reading::Index, -1, {}, "Injury Size.", SF};

@@ -92,7 +92,7 @@ Design glossary()
     }
     plainList(d, "cmbInjury", "Select a Term", std::move(entries), {1080, 720, 3255, 0}).fore = colour::Black;
     d.confirm = std::move(confirm);
-    answer(d, "cmdClose", "Close Window", {2040, 1800, 1335, 375}, HideSelf{});
+    closeWindow(d, "cmdClose", "Close Window", {2040, 1800, 1335, 375}, colour::LightBlue);
     picture(d, "Image2", Picture::Go, 2475, 1200, Confirm{});
     picture(d, "Image1", Picture::CompanyIcon, 120, 0);
     label(d, "lblBanner", "Duvuror Company List of Terms", {720, 120, 4575, 375}, fonts::Arial12Bold,
@@ -296,10 +296,8 @@ Design termPage(const TermPage &t)
     }
     d.minButton = d.maxButton = t.titleButtons == MinMax;
 
-    auto &close = button(d, t.other.buttonName, t.other.buttonCaption,
-                         {t.buttonLeft, t.buttonTop, 1215, 375}, HideSelf{});
-    close.graphical = true;
-    close.back = colour::Red;
+    closeWindow(d, t.other.buttonName, t.other.buttonCaption, {t.buttonLeft, t.buttonTop, 1215, 375},
+                colour::Red);
     const Colour text = t.other.largeBlackTerm ? colour::Black : colour::SysButtonText;
     label(d, "Label2", t.definition, {t.other.definitionLeft, 480, t.definitionWidth, t.definitionHeight},
           fonts::Times975Italic, text, colour::Red);

@@ -89,6 +89,13 @@ Control &answer(Design &d, std::string name, std::string caption, Rect r, Action
     return c;
 }
 
+Control &closeWindow(Design &d, std::string name, std::string caption, Rect r, Colour back)
+{
+    auto &c = answer(d, std::move(name), std::move(caption), r, HideSelf{});
+    c.back = back;
+    return c;
+}
+
 Control &picture(Design &d, std::string name, Picture p, int left, int top, Action onClick)
 {
     Control c;

@@ -18,6 +18,10 @@ namespace shell::layout {
 Design wizard(std::string name, std::string bannerText, std::string bannerName = "lblBanner",
               int bannerHeight = 375);
 
+// A page's Close Window: a graphical button in the given colour that hides
+// its own window.
+Control &closeWindow(Design &d, std::string name, std::string caption, Rect r, Colour back);
+
 // Plain builders for one control (appended after the existing controls).
 Control &label(Design &d, std::string name, std::string text, Rect r, Font font,
                Colour fore = colour::Black, Colour back = colour::White, bool centred = false);

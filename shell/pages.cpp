@@ -41,10 +41,7 @@ Control &plainLabel(Design &d, std::string name, std::string text, Rect r, Colou
 Design attention()
 {
     auto d = page("frmAttention", "Duvuror Company", 2820, 2265, 5340, 825, colour::Red, std::nullopt);
-    auto &close = button(d, "cmdCloseWindow", "Close Window", {803, 1800, 1215, 375}, HideSelf{});
-    close.graphical = true;
-    close.back = colour::Red;
-    close.font = fonts::Arial;
+    closeWindow(d, "cmdCloseWindow", "Close Window", {803, 1800, 1215, 375}, colour::Red).font = fonts::Arial;
     // The text box runs a little past the window's right edge and is cut off there.
     label(d, "Label1",
           "Tire repair unit selection charts are a guideline based on available industry information. "
@@ -72,8 +69,7 @@ struct Diagram {
 Design diagram(const Diagram &g)
 {
     auto d = page(g.name, g.caption, g.width, g.height, g.left, g.top, colour::White, fonts::Arial);
-    auto &close = answer(d, g.closeName, g.closeCaption, g.close, HideSelf{});
-    close.tabStop = g.closeTabStop;
+    closeWindow(d, g.closeName, g.closeCaption, g.close, colour::LightBlue).tabStop = g.closeTabStop;
     auto &warn = button(d, "cmdWarning", "!", {2640, g.warningTop, 255, 255}, OpenPage{"frmAttention"});
     warn.font = fonts::Arial975Bold;
     picture(d, "Image1", g.picture, 0, 0);
@@ -85,9 +81,7 @@ Design company()
 {
     auto d = page("frmDuvurorCompany", "Duvuror Company", 5880, 4905, 240, 1050, colour::White, std::nullopt);
     d.maxButton = false;
-    auto &close = button(d, "Command1", "Close Window", {2333, 3960, 1215, 375}, HideSelf{});
-    close.graphical = true;
-    close.back = colour::Red;
+    closeWindow(d, "Command1", "Close Window", {2333, 3960, 1215, 375}, colour::Red);
     plainLabel(d, "Label3", "contact: sales@example.com website: www.example.com", {240, 4440, 2535, 375},
                colour::White);
     plainLabel(d, "Label2",
