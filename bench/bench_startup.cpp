@@ -63,12 +63,12 @@ int main(int argc, char **argv)
     for (int i = 0; i < 5; ++i) {
         shell::Screens screens;
         everyScreen.push_back(timeIt([&] {
-            for (const auto &d : screens.catalogue().all()) screens.ensure(d.name);
+            for (const auto &name : screens.catalogue().names()) screens.ensure(name);
         }));
     }
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("catalogue built once (%zu designs): %.2f ms\n", shell::catalogue().all().size(), catalogueMs);
+    std::printf("catalogue built once (%zu designs): %.2f ms\n", shell::catalogue().names().size(), catalogueMs);
     std::printf("bare Qt window shown:                 %.2f ms (median of %d)\n", median(bare), runs);
     std::printf("start screen shown:                   %.2f ms (median of %d)\n", median(start), runs);
     std::printf("first go-to to a never-created screen: %.2f ms (median of %d)\n", median(firstGoTo), runs);

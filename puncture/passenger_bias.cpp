@@ -79,10 +79,10 @@ Design tooLarge()
 
 void declarePassengerBias(Catalogue &c)
 {
-    c.add(injurySize());
-    c.add(plyRating());
-    for (const auto &r : kPlyResults) c.add(plyResult(r));
-    c.add(tooLarge());
+    c.add("frmBiasInjury", injurySize);
+    c.add("frmBias", plyRating);
+    for (const auto &r : kPlyResults) c.add(r.name, [&r] { return plyResult(r); });
+    c.add("frmOther", tooLarge);
 }
 
 } // namespace shell::puncture

@@ -197,10 +197,10 @@ Design sectionAdvice(const SectionAdvice &r)
 
 void declarePassengerRadial(Catalogue &c)
 {
-    c.add(speedRating());
-    for (const auto &r : kSizeQuestions) c.add(sizeQuestion(r));
-    for (const auto &r : kRadialResults) c.add(radialResult(r));
-    for (const auto &r : kSectionAdvice) c.add(sectionAdvice(r));
+    c.add("frmSizeofTire", speedRating);
+    for (const auto &r : kSizeQuestions) c.add(r.name, [&r] { return sizeQuestion(r); });
+    for (const auto &r : kRadialResults) c.add(r.name, [&r] { return radialResult(r); });
+    for (const auto &r : kSectionAdvice) c.add(r.name, [&r] { return sectionAdvice(r); });
 }
 
 } // namespace shell::puncture

@@ -100,7 +100,7 @@ Design radialOrBias(const RadialOrBias &q)
 
 void declarePuncture(Catalogue &c)
 {
-    for (const auto &q : puncture::kEntries) c.add(puncture::radialOrBias(q));
+    for (const auto &q : puncture::kEntries) c.add(q.name, [&q] { return puncture::radialOrBias(q); });
     puncture::declarePassengerRadial(c);
     puncture::declarePassengerBias(c);
     puncture::declareTruckRadial(c);

@@ -153,10 +153,10 @@ Design tooLarge()
 
 void declareTruckBias(Catalogue &c)
 {
-    c.add(plyRating());
-    for (const auto &r : kInjuryQuestions) c.add(injuryQuestion(r));
-    for (const auto &r : kZVResults) c.add(zvResult(r));
-    c.add(tooLarge());
+    c.add("frmTruckBias", plyRating);
+    for (const auto &r : kInjuryQuestions) c.add(r.name, [&r] { return injuryQuestion(r); });
+    for (const auto &r : kZVResults) c.add(r.name, [&r] { return zvResult(r); });
+    c.add("frmTruckOther", tooLarge);
 }
 
 } // namespace shell::puncture

@@ -46,10 +46,10 @@ Design unit(const char *name, const char *size, Order startOverOrder, std::vecto
 
 void declareTruckRadial(Catalogue &c)
 {
-    c.add(tireSize());
-    c.add(injurySize());
-    c.add(unit("frmTruckUnit10", "10", SF, {}));
-    c.add(unit("frmTruckUnit12", "12", HF, {{"mnuRadialSidewallInjury", "&RadialSidewallInjury"}}));
+    c.add("frmTruckRadialSizeofTire", tireSize);
+    c.add("frmTruckHowBig", injurySize);
+    c.add("frmTruckUnit10", [] { return unit("frmTruckUnit10", "10", SF, {}); });
+    c.add("frmTruckUnit12", [] { return unit("frmTruckUnit12", "12", HF, {{"mnuRadialSidewallInjury", "&RadialSidewallInjury"}}); });
 }
 
 } // namespace shell::puncture

@@ -102,7 +102,7 @@ Design sizeList(const PlyList &l)
 {
     auto d = biasQuestion(listName(l), "What size is the injury?", {840, 600, l.questionWidth, 255});
     ConfirmRule confirm{Reading::Index, -1, {}, "Injury Size.", SF};
-    for (std::size_t k = 1; k <= l.shows.size(); ++k) confirm.table.emplace_back(int(k), kBias + l.shows[k - 1]);
+    for (std::size_t k = 1; k <= l.shows.size(); ++k) confirm.table.push_back({int(k), kBias + l.shows[k - 1]});
     narrowList(d, {"Injury Size ", entries(l), std::move(confirm)});
     back(d, kPlyQuestion, HF);
     if (l.listFirst) tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
@@ -164,11 +164,16 @@ Design endScreen(std::string name, Order startOverOrder, bool warningFirst)
     return d;
 }
 
-Design zvResult(const ZvResult &r)
+std::string zvName(const ZvResult &r)
 {
     std::string suffix = r.unit;
     std::erase(suffix, '-');
-    auto d = endScreen(kBias + "ZV" + suffix, r.startOverOrder, r.warningFirst);
+    return kBias + "ZV" + suffix;
+}
+
+Design zvResult(const ZvResult &r)
+{
+    auto d = endScreen(zvName(r), r.startOverOrder, r.warningFirst);
     result(d, "Duvuror suggests a ZV " + r.unit + " Repair Unit.", false).geom.width = r.verdictWidth;
     shell::menu::apply(d, r.menu);
     if (r.extra) r.extra(d);
@@ -190,10 +195,10 @@ Design refusal()
 
 void declareBias(Catalogue &c)
 {
-    c.add(plyQuestion());
-    for (const auto &l : kLists) c.add(sizeList(l));
-    for (const auto &r : kResults) c.add(zvResult(r));
-    c.add(refusal());
+    c.add(kPlyQuestion, plyQuestion);
+    for (const auto &l : kLists) c.add(listName(l), [&l] { return sizeList(l); });
+    for (const auto &r : kResults) c.add(zvName(r), [&r] { return zvResult(r); });
+    c.add(kBias + "Sorry", refusal);
 }
 
 } // namespace shell::section_passenger

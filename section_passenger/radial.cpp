@@ -206,20 +206,25 @@ Design refusal(std::string name, std::string backTarget, int startOverLeft, bool
 
 void declareRadial(Catalogue &c)
 {
-    c.add(radialOrBias());
-    c.add(speedRating());
-    for (const auto &l : kLocations) c.add(location(l));
-    c.add(locationWithoutRating());
-    for (const auto &q : kSizeQuestions) c.add(sizeQuestion(q));
-    for (const char *unit : {"10", "12", "14"}) c.add(vozoruzResult(unit));
-
-    auto sorry = refusal(kRadial + "UnitSorry", kSpeed, 2108, false);
-    sorry.at("Banner").geom = {1703, 240, 2520, 375};
-    c.add(std::move(sorry));
+    c.add(kEntry, radialOrBias);
+    c.add(kSpeed, speedRating);
+    for (const auto &l : kLocations) c.add(kRadial + "Location" + l.rating, [&l] { return location(l); });
+    c.add(kRadial + "Location", locationWithoutRating);
+    for (const auto &q : kSizeQuestions)
+        c.add(kRadial + q.location + q.rating, [&q] { return sizeQuestion(q); });
+    for (const char *unit : {"10", "12", "14"})
+        c.add(kRadial + "Unit" + unit, [unit] { return vozoruzResult(unit); });
+    c.add(kRadial + "UnitSorry", [] {
+        auto sorry = refusal(kRadial + "UnitSorry", kSpeed, 2108, false);
+        sorry.at("Banner").geom = {1703, 240, 2520, 375};
+        return sorry;
+    });
     // A Z-rated sidewall injury gets no size question.
-    auto sidewallZ = refusal(kRadial + "SidewallZ", kRadial + "LocationZ", 2160, true);
-    shell::menu::apply(sidewallZ, {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}});
-    c.add(std::move(sidewallZ));
+    c.add(kRadial + "SidewallZ", [] {
+        auto sidewallZ = refusal(kRadial + "SidewallZ", kRadial + "LocationZ", 2160, true);
+        shell::menu::apply(sidewallZ, {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}});
+        return sidewallZ;
+    });
 }
 
 } // namespace shell::section_passenger

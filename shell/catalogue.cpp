@@ -2,24 +2,46 @@
 
 namespace shell {
 
+void Catalogue::add(std::string name, Builder build)
+{
+    if (entries_.count(name)) {
+        duplicates_.push_back(std::move(name));
+        return;
+    }
+    order_.push_back(name);
+    entries_.emplace(std::move(name), Entry{std::move(build), nullptr});
+}
+
 void Catalogue::add(Design d)
 {
-    if (!index_.count(d.name)) index_[d.name] = designs_.size();
-    designs_.push_back(std::move(d));
+    std::string name = d.name;
+    const bool fresh = !entries_.count(name);
+    add(name, {});
+    if (fresh) entries_.at(name).design = std::make_unique<const Design>(std::move(d));
 }
 
 const Design *Catalogue::find(const std::string &name) const
 {
-    auto it = index_.find(name);
-    return it == index_.end() ? nullptr : &designs_[it->second];
+    auto it = entries_.find(name);
+    if (it == entries_.end()) return nullptr;
+    const Entry &e = it->second;
+    if (!e.design) e.design = std::make_unique<const Design>(e.build());
+    return e.design.get();
 }
 
-std::vector<std::string> Catalogue::duplicateNames() const
+std::vector<std::reference_wrapper<const Design>> Catalogue::all() const
 {
-    std::map<std::string, int> seen;
+    std::vector<std::reference_wrapper<const Design>> out;
+    out.reserve(order_.size());
+    for (const auto &name : order_) out.emplace_back(*find(name));
+    return out;
+}
+
+std::vector<std::string> Catalogue::misnamed() const
+{
     std::vector<std::string> out;
-    for (const auto &d : designs_)
-        if (++seen[d.name] == 2) out.push_back(d.name);
+    for (const auto &name : order_)
+        if (find(name)->name != name) out.push_back(name);
     return out;
 }
 
@@ -43,16 +65,16 @@ std::vector<std::string> targetsOf(const Design &d)
         }
     }
     if (d.confirm)
-        for (const auto &[value, target] : d.confirm->table) out.push_back(target);
+        for (const auto &row : d.confirm->table) out.push_back(row.target);
     return out;
 }
 
 std::map<std::string, std::set<std::string>> Catalogue::unresolvedTargets() const
 {
     std::map<std::string, std::set<std::string>> out;
-    for (const auto &d : designs_)
+    for (const Design &d : all())
         for (const auto &t : targetsOf(d))
-            if (!find(t)) out[t].insert(d.name);
+            if (!has(t)) out[t].insert(d.name);
     return out;
 }
 
@@ -65,6 +87,10 @@ const Catalogue &catalogue()
         declareGlossary(c);
         declarePuncture(c);
         declareSectionPassenger(c);
+        declareSectionTruck(c);
+        declareSectionTractor(c);
+        declareSectionOtrRadial(c);
+        declareSectionOtrBias(c);
         return c;
     }();
     return all;

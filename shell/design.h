@@ -107,18 +107,27 @@ struct Control {
 // How a size list is read, and what its confirm does with the value.
 enum class Reading { Index, LeadingNumber };
 
+// One row of a confirm table: the value read, the screen it leads to, and
+// the go-to order where this row differs from its rule's.
+struct ConfirmRow {
+    int value = 0;
+    std::string target;
+    std::optional<Order> order = {};
+};
+
 struct ConfirmRule {
     Reading reading = Reading::Index;
     int offset = 0;                                   // added to the picked index
-    std::vector<std::pair<int, std::string>> table;   // value -> screen
+    std::vector<ConfirmRow> table;                    // value -> screen
     std::optional<std::string> prompt;                // written on every path
     Order order = Order::ShowFirst;
     bool opensPage = false;                           // glossary: open beside, hide nothing
-    const std::string *target(int value) const {
-        for (const auto &[v, t] : table)
-            if (v == value) return &t;
+    const ConfirmRow *row(int value) const {
+        for (const auto &r : table)
+            if (r.value == value) return &r;
         return nullptr;
     }
+    Order orderOf(const ConfirmRow &r) const { return r.order.value_or(order); }
 };
 
 struct MenuItem {

@@ -88,7 +88,7 @@ Design glossary()
     ConfirmRule confirm{Reading::LeadingNumber, 0, {}, std::nullopt, Order::ShowFirst, true};
     for (const Item &item : kItems) {
         entries.push_back(item.text);
-        confirm.table.emplace_back(int(entries.size()), item.page);
+        confirm.table.push_back({int(entries.size()), item.page});
     }
     plainList(d, "cmbInjury", "Select a Term", std::move(entries), {1080, 720, 3255, 0}).fore = colour::Black;
     d.confirm = std::move(confirm);
@@ -310,8 +310,8 @@ Design termPage(const TermPage &t)
 
 void declareGlossary(Catalogue &c)
 {
-    c.add(glossary());
-    for (const TermPage &t : kTermPages) c.add(termPage(t));
+    c.add("frmGlossary1", glossary);
+    for (const TermPage &t : kTermPages) c.add(t.name, [&t] { return termPage(t); });
 }
 
 } // namespace shell

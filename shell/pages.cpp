@@ -109,7 +109,7 @@ Design company()
 
 void declarePages(Catalogue &c)
 {
-    c.add(attention());
+    c.add("frmAttention", attention);
     static const Diagram diagrams[] = {
         {"frmABnonrepair", "A-B Nonrepairable Area", 2985, 4200, 540, 825, Picture::ABDiagram, "cmdClose",
          "&Close Window", {765, 3720, 1335, 375}, 3840, false},
@@ -118,8 +118,8 @@ void declarePages(Catalogue &c)
         {"frmVozoruzRepairUnit", "Vozoruz Repair Unit", 3000, 5295, 1500, 1305, Picture::UnitsDiagram,
          "cmdCloseWindow", "Close Window", {840, 4800, 1215, 375}, 4920, true},
     };
-    for (const auto &g : diagrams) c.add(diagram(g));
-    c.add(company());
+    for (const auto &g : diagrams) c.add(g.name, [&g] { return diagram(g); });
+    c.add("frmDuvurorCompany", company);
 }
 
 } // namespace shell

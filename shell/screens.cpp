@@ -55,7 +55,7 @@ bool Screens::hide(const std::string &name)
 
 void Screens::goTo(ScreenWindow &self, const std::string &target, Order order)
 {
-    if (!catalogue_.find(target)) return; // a guide not built: stay where we are
+    if (!catalogue_.has(target)) return; // a guide not built: stay where we are
     const std::string own = self.design().name;
     if (order == Order::HideFirst) {
         hide(own);
@@ -88,9 +88,9 @@ void Screens::confirm(ScreenWindow &self)
         value = leadingNumber(list->text());
     }
     if (value) {
-        if (const std::string *target = rule->target(*value)) {
-            if (rule->opensPage) show(*target);
-            else goTo(self, *target, rule->order);
+        if (const ConfirmRow *row = rule->row(*value)) {
+            if (rule->opensPage) show(row->target);
+            else goTo(self, row->target, rule->orderOf(*row));
         }
     }
     if (rule->prompt) list->write(fromDesign(*rule->prompt));
@@ -103,7 +103,7 @@ void Screens::typedEntry(ScreenWindow &self)
     if (!rule || !list) return;
     const std::optional<int> k = leadingNumber(list->text());
     if (!k) return;
-    if (const std::string *target = rule->target(*k)) goTo(self, *target, Order::ShowFirst);
+    if (const ConfirmRow *row = rule->row(*k)) goTo(self, row->target, Order::ShowFirst);
 }
 
 } // namespace shell

@@ -54,7 +54,7 @@ static Design typeOfTire()
     return d;
 }
 
-static Design sectionRepair()
+static Design sectionTireType()
 {
     auto d = wizard("frmSectionRepair", "Duvuror Section Repair Guide", "Label1", 375);
     const auto to = [](const char *target) { return GoTo{target, Order::HideFirst}; };
@@ -82,9 +82,9 @@ static Design sectionRepair()
 
 void declareStartScreens(Catalogue &c)
 {
-    c.add(typeOfRepair());
-    c.add(typeOfTire());
-    c.add(sectionRepair());
+    c.add("frmTypeofrepair", typeOfRepair);
+    c.add("frmTypeoftire", typeOfTire);
+    c.add("frmSectionRepair", sectionTireType);
 }
 
 } // namespace shell

@@ -22,7 +22,8 @@ private slots:
     {
         const auto &c = catalogue();
         QVERIFY(c.duplicateNames().empty());
-        for (const auto &d : c.all()) {
+        QCOMPARE(c.misnamed(), std::vector<std::string>{});
+        for (const Design &d : c.all()) {
             std::set<std::string> controls;
             for (const auto &ctl : d.controls)
                 QVERIFY2(controls.insert(ctl.name).second, (d.name + ": " + ctl.name).c_str());
@@ -45,7 +46,7 @@ private slots:
     // index names real entries, never a heading or an empty one.
     void listsAndConfirmsFit()
     {
-        for (const auto &d : catalogue().all()) {
+        for (const Design &d : catalogue().all()) {
             const Control *list = d.list();
             bool confirmBound = false, typedBound = false;
             for (const auto &c : d.controls) {
@@ -58,7 +59,7 @@ private slots:
             }
             QVERIFY2(list && confirmBound, d.name.c_str());
             if (d.confirm->reading != Reading::Index) continue;
-            for (const auto &[value, target] : d.confirm->table) {
+            for (const auto &[value, target, order] : d.confirm->table) {
                 const int index = value - d.confirm->offset;
                 QVERIFY2(index >= 0 && index < int(list->entries.size()), (d.name + " " + target).c_str());
                 const std::string &entry = list->entries[size_t(index)];

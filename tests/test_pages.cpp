@@ -238,10 +238,10 @@ private slots:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const int number = int(i) + 1;
             QCOMPARE(leadingNumber(fromDesign(entries[i])), std::optional<int>(number));
-            const std::string *target = g->confirm->target(number);
-            QVERIFY2(target, entries[i].c_str());
-            const Design *t = c.find(*target);
-            QVERIFY2(t && t->kind == WindowKind::TermPage, target->c_str());
+            const ConfirmRow *row = g->confirm->row(number);
+            QVERIFY2(row, entries[i].c_str());
+            const Design *t = c.find(row->target);
+            QVERIFY2(t && t->kind == WindowKind::TermPage, row->target.c_str());
         }
         int termPages = 0;
         for (const Design &d : c.all()) {

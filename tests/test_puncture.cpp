@@ -200,7 +200,7 @@ private slots:
     {
         for (const char *screen : {"frmVsorry", "frmHsorry", "frmTruckBiasInjury"}) {
             QVERIFY(catalogue().find(screen));
-            for (const auto &d : catalogue().all())
+            for (const Design &d : catalogue().all())
                 for (const auto &t : targetsOf(d))
                     QVERIFY2(t != screen, qPrintable(QString::fromStdString(d.name) + " shows " + screen));
         }

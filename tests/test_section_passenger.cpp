@@ -244,7 +244,7 @@ private slots:
     void numberedEntriesReadAsTheirNumber()
     {
         int lists = 0;
-        for (const auto &d : catalogue().all()) {
+        for (const Design &d : catalogue().all()) {
             if (!d.name.starts_with("frmSectionPassenger") || !d.name.ends_with("ply")) continue;
             ++lists;
             const auto &entries = d.list()->entries;
@@ -255,8 +255,8 @@ private slots:
                 const int k = int(i) - 1;
                 const QString entry = QString::fromStdString(entries[i]);
                 if (typed) QCOMPARE(leadingNumber(entry), std::optional<int>(k));
-                QCOMPARE(table[i - 2].first, k);
-                QCOMPARE(entry.contains("Over"), table[i - 2].second == "frmSectionPassengerSorry");
+                QCOMPARE(table[i - 2].value, k);
+                QCOMPARE(entry.contains("Over"), table[i - 2].target == "frmSectionPassengerSorry");
             }
         }
         QCOMPARE(lists, 9);
@@ -266,7 +266,7 @@ private slots:
     void locationWithoutRatingIsUnreachable()
     {
         QVERIFY(catalogue().find("frmPassengerRadialLocation"));
-        for (const auto &d : catalogue().all())
+        for (const Design &d : catalogue().all())
             for (const auto &t : targetsOf(d))
                 QVERIFY2(t != "frmPassengerRadialLocation", d.name.c_str());
     }

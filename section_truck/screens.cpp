@@ -1,0 +1,8 @@
+// Truck section repair guide.
+#include "shell/catalogue.h"
+
+namespace shell {
+
+void declareSectionTruck(Catalogue &) {}
+
+} // namespace shell
