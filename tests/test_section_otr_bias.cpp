@@ -105,6 +105,25 @@ private slots:
                          "frmSectionOTRSorry/cmdStartOver"})
             << "frmTypeofrepair" << "Question" << kStartQuestion
             << QStringList{"hide frmSectionOTRSorry", "show frmTypeofrepair"};
+        // Typing into the 4 ply list: a leading number 1 to 9 moves on at
+        // once, shows first and keeps the typed text; anything else stays.
+        QTest::newRow("ZV 4 ply typed 3")
+            << zv("4", {"frmSectionOTR4ply/type:3"}) << "frmSectionOTRZV32" << "lblSuggestion" << zvUnit("3-2")
+            << QStringList{"show frmSectionOTRZV32", "hide frmSectionOTR4ply"};
+        QTest::newRow("ZV 4 ply typed 9 is the over entry")
+            << zv("4", {"frmSectionOTR4ply/type:9"}) << "frmSectionOTRSorry" << "lblSuggestion" << kUnsafe
+            << QStringList{};
+        QTest::newRow("ZV 4 ply typed 0 then 7")
+            << zv("4", {"frmSectionOTR4ply/type:07"}) << "frmSectionOTRZV73" << "lblSuggestion" << zvUnit("7-3")
+            << QStringList{};
+        QTest::newRow("ZV 4 ply typed 0 stays")
+            << zv("4", {"frmSectionOTR4ply/type:0"}) << "frmSectionOTR4ply" << "cmbInjury" << "0" << QStringList{};
+        QTest::newRow("ZV 4 ply typed letter stays")
+            << zv("4", {"frmSectionOTR4ply/type:x5"}) << "frmSectionOTR4ply" << "cmbInjury" << "x5"
+            << QStringList{};
+        QTest::newRow("ZV 4 ply keeps the typed text")
+            << zv("4", {"frmSectionOTR4ply/type:5", "frmSectionOTRZV53/cmdBack", "frmSectionOTRBias/cmd4ply"})
+            << "frmSectionOTR4ply" << "cmbInjury" << "5" << QStringList{};
         QTest::newRow("ZV 4 ply Back shows first")
             << zv("4", {"frmSectionOTR4ply/cmdBack"}) << "frmSectionOTRBias" << "lblQuestion" << kZvPlyQuestion
             << QStringList{"show frmSectionOTRBias", "hide frmSectionOTR4ply"};
@@ -176,31 +195,6 @@ private slots:
         QFETCH(QStringList, last);
         s_->hide("frmTypeofrepair");
         checkRoad(*s_, steps, shown, control, text, last);
-    }
-
-    // Typing into the 4 ply list: a leading number 1 to 9 moves on at once,
-    // shows first and keeps the typed text; anything else stays.
-    void typedEntry_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("3") << "3" << "frmSectionOTRZV32";
-        QTest::newRow("9 is the over entry") << "9" << "frmSectionOTRSorry";
-        QTest::newRow("0 then 7") << "07" << "frmSectionOTRZV73";
-        QTest::newRow("0") << "0" << "frmSectionOTR4ply";
-        QTest::newRow("letter") << "x" << "frmSectionOTR4ply";
-    }
-    void typedEntry()
-    {
-        QFETCH(QString, typed);
-        QFETCH(QString, shown);
-        enter(zv("4", {}));
-        ShowHideLog log;
-        QVERIFY(step(*s_, "frmSectionOTR4ply/type:" + typed));
-        QCOMPARE(visibleWizardScreens(), QStringList{shown});
-        QCOMPARE(textOf(*s_, "frmSectionOTR4ply", "cmbInjury"), typed);
-        if (shown != "frmSectionOTR4ply")
-            QCOMPARE(log.events, (QStringList{"show " + shown, "hide frmSectionOTR4ply"}));
     }
 
     // The ply list writes its load text when it is loaded, not when it is
