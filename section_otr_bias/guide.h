@@ -1,0 +1,62 @@
+// What the two roads of the OTR and giant bias guide share: the go-to
+// orders, the names of the screens that both roads come back to, and the
+// frames of their question, list and end screens.
+#pragma once
+
+#include "shell/catalogue.h"
+#include "shell/layouts.h"
+#include "shell/menu.h"
+
+#include <string>
+#include <vector>
+
+namespace shell::section_otr_bias {
+
+inline constexpr auto HF = Order::HideFirst;
+inline constexpr auto SF = Order::ShowFirst;
+
+inline const std::string kZvOrJx = "frmSectionGiantZVorJX";
+inline const std::string kZvPly = "frmSectionOTRBias";          // the ZV ply question
+inline const std::string kJxPly = "frmSectionGiantBiasTRV";     // the JX ply-rating list
+inline const std::string kOtrEntry = "frmSectionGiantRadialorBias";
+
+inline const std::string kZvBanner = "ZV OTR Bias Tire Repair Guide ";
+inline const std::string kJxBanner = "JX / OTR Bias Tire Repair Guide";
+inline const std::string kUnsafe =
+    "The information you've provided indicates that it's unsafe to repair this type of injury.";
+
+// A question or list screen: the banner lblBanner, "Back" and "!" 45 twips
+// further right than the frame's, the question label lblQuestion.
+Design askScreen(std::string name, const std::string &banner, int bannerHeight, std::string question,
+                 Rect questionRect);
+
+// The usual focus orders of a size list: the list first, or "<" first.
+inline const std::vector<std::string> kListFirst{"cmbInjury", "cmdWarning", "cmdBack"};
+inline const std::vector<std::string> kBackFirst{"cmdBack", "cmdWarning", "cmbInjury"};
+
+// A result or non-repairable screen: Back to the road's ply screen (hide
+// first), Start Over in the given order, caption and left, and the focus
+// order Start Over, "<", "!" or its reverse. A result screen's controls lie
+// in one of two orders, which go with its focus order.
+struct End {
+    std::string backTarget;
+    Order startOverOrder;
+    bool startOverFirst;
+    int startOverLeft = 2108;
+    std::string startOverCaption = "Start Over";
+};
+Design endScreen(std::string name, const std::string &banner, int bannerHeight, const End &end);
+
+// A result screen: the end screen with its verdict lblSuggestion.
+Design resultScreen(std::string name, const std::string &banner, int bannerHeight, const End &end,
+                    std::string verdict, Rect verdictBox);
+
+// The non-repairable screen of a road: the warning icon at the given left,
+// the refusal banner in the given box, its controls in the given order.
+Design refusal(std::string name, const End &end, int iconLeft, Rect bannerBox,
+               const std::vector<std::string> &topmostFirst);
+
+void declareZv(Catalogue &c);
+void declareJx(Catalogue &c);
+
+} // namespace shell::section_otr_bias
