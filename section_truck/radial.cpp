@@ -54,8 +54,7 @@ struct InjuryList {
     const char *questionName;
     const char *questionText;
     Rect question;
-    Rect list;
-    int goLeft, goTop;
+    Rect list; // the GO! picture stands 345 right of it and 120 above it
     const char *heading;
     bool emptyEntry; // an empty entry between the heading and entry 1
     std::vector<std::string> sizes;
@@ -72,8 +71,6 @@ const InjuryList kInjuryLists[] = {
      .questionText = "What size of the injury?",
      .question = {840, 600, 3855, 255},
      .list = {960, 1080, 3015, 0},
-     .goLeft = 4320,
-     .goTop = 960,
      .heading = "All measurements are in inches.",
      .emptyEntry = true,
      .sizes = {"1/4", "3/8", "1/2", "3/4", "1", "1 1/2", "Over a 1 1/2."},
@@ -85,8 +82,6 @@ const InjuryList kInjuryLists[] = {
      .questionText = "What size is the injury?",
      .question = {840, 600, 3615, 255},
      .list = {840, 1080, 3015, 0},
-     .goLeft = 4200,
-     .goTop = 960,
      .heading = "All measurements are in inches.",
      .emptyEntry = false,
      .sizes = {trailing("1/8", 10), "1/4", "3/8", "1/2", "3/4", "1", "1 1/4", "Over 1 1/4 inches."},
@@ -100,8 +95,6 @@ const InjuryList kInjuryLists[] = {
      .questionText = "Sidewall injuries are measured by Width x Length. Select an injury size from the list below.",
      .question = {840, 600, 4575, 495},
      .list = {960, 1200, 3015, 0},
-     .goLeft = 4320,
-     .goTop = 1080,
      .heading = "All measuements are in inches.",
      .emptyEntry = true,
      .sizes = {"1/8 x 1/8",         "3/8 x 3/8",
@@ -139,7 +132,8 @@ Design injuryList(const InjuryList &l)
         const bool over = l.sizes[i].starts_with("Over");
         confirm.table.push_back({k, over ? kRadialSorry : "frmSTR" + std::string(l.location) + std::to_string(k)});
     }
-    narrowList(d, {l.designText, std::move(entries), std::move(confirm)}, l.list, l.goLeft, l.goTop);
+    narrowList(d, {l.designText, std::move(entries), std::move(confirm)}, l.list, l.list.left + l.list.width + 345,
+               l.list.top - 120);
     back(d, kLocation, HF);
     listFocus(d, l.listFirst);
     applyMenu(d, l.menu);
