@@ -249,8 +249,8 @@ Design radialGroupTall()
     d.clientHeight = 2535;
     for (const char *name : {"cmdBack", "lblBack", "cmdWarning"}) d.at(name).geom.top = 2160;
     tabOrder(d, {"cmdBack", "cmdWarning", "Combo1"});
-    menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzRepairUnits");
-    shell::menu::apply(d, {{"mnuVozoruzRepairUnits", "&Vozoruz Repair Units"}});
+    applyMenu(d, {.edits = {{"mnuVozoruzRepairUnit", "&Vozoruz Repair Units"}},
+                  .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzRepairUnits"}}});
     return d;
 }
 
@@ -258,7 +258,7 @@ Design radialGroup()
 {
     auto d = groupWithoutGo("frmSectionTruckRadialGroup", "Tire Size.", 1200);
     tabOrder(d, {"Combo1", "cmdWarning", "cmdBack"});
-    shell::menu::apply(d, {{"mnuVozoruzRepairUnit", "&Vozoruz Repar Unit"}});
+    applyMenu(d, {.edits = {{"mnuVozoruzRepairUnit", "&Vozoruz Repar Unit"}}});
     return d;
 }
 
