@@ -1,8 +1,37 @@
-// Truck section repair guide.
-#include "shell/catalogue.h"
+// Truck section repair guide: radial tires by location, injury size and tire
+// size group; bias tires by ply rating and injury size.
+#include "guide.h"
 
 namespace shell {
 
-void declareSectionTruck(Catalogue &) {}
+namespace section_truck {
+
+Design radialScreen(std::string name, std::string bannerName)
+{
+    auto d = layout::wizard(std::move(name), kRadialBanner, std::move(bannerName), 255);
+    d.at("lblBack").fore = colour::DarkBlue;
+    return d;
+}
+
+void listFocus(Design &d, bool listFirst)
+{
+    if (listFirst) layout::tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
+    else layout::tabOrder(d, {"cmdBack", "cmdWarning", "cmbInjury"});
+}
+
+void applyMenu(Design &d, const MenuDiff &diff)
+{
+    shell::menu::apply(d, diff.edits);
+    for (const auto &[name, newName] : diff.renames) shell::menu::rename(d, name, newName);
+}
+
+} // namespace section_truck
+
+void declareSectionTruck(Catalogue &c)
+{
+    section_truck::declareRadial(c);
+    section_truck::declareTireSizes(c);
+    section_truck::declareBias(c);
+}
 
 } // namespace shell

@@ -1,0 +1,48 @@
+// What the three parts of the truck section guide share: the go-to orders,
+// the radial frame, per-screen menu differences, and the declarations.
+#pragma once
+
+#include "shell/catalogue.h"
+#include "shell/layouts.h"
+#include "shell/menu.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace shell::section_truck {
+
+inline constexpr auto HF = Order::HideFirst;
+inline constexpr auto SF = Order::ShowFirst;
+
+inline const std::string kRadialBanner = "Truck Section Radial Repair Guide";
+inline const std::string kEntry = "frmSectionTruckRadialorBias";
+inline const std::string kLocation = "frmSectionTruckRadialLocation";
+inline const std::string kRadialSorry = "frmSTRUnitSorry";
+
+// A screen of the radial road: the banner 255 high under the given name and
+// the dark blue "Back" label.
+Design radialScreen(std::string name, std::string bannerName = "Banner");
+
+// The focus order of a list screen: list, "!", "<" or "<", "!", list.
+void listFocus(Design &d, bool listFirst);
+
+// How one screen's copy of the standard menu differs: other captions or
+// pages (by the standard names), then other control names.
+struct MenuDiff {
+    std::vector<shell::menu::Edit> edits = {};
+    std::vector<std::pair<std::string, std::string>> renames = {};
+};
+void applyMenu(Design &d, const MenuDiff &diff);
+
+// The three tire size groups as the lists word them; the sidewall lists
+// name the 11/ sizes in Group II.
+std::vector<std::string> tireSizeGroups(bool elevenInGroupII);
+
+// Entry, location, injury sizes, results and the screens no road reaches;
+// the tire size group lists; the bias road.
+void declareRadial(Catalogue &c);
+void declareTireSizes(Catalogue &c);
+void declareBias(Catalogue &c);
+
+} // namespace shell::section_truck
