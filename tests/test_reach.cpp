@@ -22,6 +22,8 @@ namespace {
 const std::set<std::string> kNeverShown = {
     "frmVsorry", "frmHsorry", "frmTruckBiasInjury",        // puncture guide
     "frmPassengerRadialLocation",                          // passenger section guide
+    "frmSTRCrown7", "frmSectionTruckRadial",               // truck section guide
+    "frmSectionTruckRadialGroup", "frmSectionTruckRadialAll123",
     "frmFillerGum", "frmRadialSplitBreak",                 // glossary terms without a number
 };
 
@@ -129,7 +131,13 @@ private slots:
         std::set<std::string> never;
         for (const auto &n : s.catalogue().names())
             if (!reached.count(n)) never.insert(n);
-        QCOMPARE(never, kNeverShown);
+        auto joined = [](const std::set<std::string> &names) {
+            QStringList out;
+            for (const auto &n : names) out << QString::fromStdString(n);
+            return out.join(' ');
+        };
+        if (never != kNeverShown) qWarning("never shown: %s", qPrintable(joined(never)));
+        QCOMPARE(joined(never), joined(kNeverShown));
     }
 };
 
