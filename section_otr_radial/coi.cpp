@@ -251,11 +251,11 @@ const GroupScreen kShoulder[] = {
     {.units = {0, 60, 60, 60, 60}, .trailingBlank = true},                      // 2 3/4
 };
 
-const std::vector<menu::Edit> kComapny{{"mnuDuvurorCompany", "&Duvuror Comapny"}};
+const std::vector<menu::Edit> kCompanyMisspelt{{"mnuDuvurorCompany", "&Duvuror Comapny"}};
 
 const GroupScreen kSidewall[] = {
     {.units = {24, 24, 24, 24, 24}, .labelColour = false},                   // 3/8 x 2 1/2
-    {.units = {44, 44, 44, 44, 44}, .labelColour = false, .icon = false, .menu = kComapny}, // 1/2 x 4
+    {.units = {44, 44, 44, 44, 44}, .labelColour = false, .icon = false, .menu = kCompanyMisspelt}, // 1/2 x 4
     {.units = {44, 44, 44, 44, 44}, .designText = "Tire Size "},               // 3/4 x 3
     {.units = {44, 44, 44, 46, 46}, .designText = "Tire Size "},               // 1 1/4 x 2
     {.units = {46, 46, 46, 46, 46}},                                           // 3/4 x 6
