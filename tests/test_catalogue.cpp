@@ -12,6 +12,7 @@ namespace {
 // leave their screen where it is until then.
 const std::set<std::string> kToCome = {
     "frmSectionTruckRadialorBias", "frmSectionTractorRadialorBias", "frmSectionGiantRadialorBias",
+    "frmSectionGiantZVorJX",
 };
 } // namespace
 
