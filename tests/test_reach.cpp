@@ -24,6 +24,7 @@ const std::set<std::string> kNeverShown = {
     "frmPassengerRadialLocation",                          // passenger section guide
     "frmSTRCrown7", "frmSectionTruckRadial",               // truck section guide
     "frmSectionTruckRadialGroup", "frmSectionTruckRadialAll123",
+    "frmSectionGiant5", "frmSectionGiantZVorTRV",         // OTR and giant guide
     "frmFillerGum", "frmRadialSplitBreak",                 // glossary terms without a number
 };
 
