@@ -176,6 +176,28 @@ inline void checkRoad(shell::Screens &s, const QStringList &steps, const QString
     if (!last.isEmpty()) QCOMPARE(log.events.mid(log.events.size() - last.size()), last);
 }
 
+// A table of roads: each row walks `steps` and names the one wizard screen
+// it ends on, a label or list of it and its text, and the last shows and
+// hides where their order matters (checkRoadRow checks the current row).
+inline void roadColumns()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("last");
+}
+
+inline void checkRoadRow(shell::Screens &s)
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, shown);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    QFETCH(QStringList, last);
+    checkRoad(s, steps, shown, control, text, last);
+}
+
 // A test on the real catalogue: fresh screens for every test function, the
 // start screen shown.
 class GuideTest : public QObject {

@@ -47,11 +47,7 @@ class SectionOtrBias : public GuideTest {
 private slots:
     void roads_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("shown");    // the one visible wizard screen at the end
-        QTest::addColumn<QString>("control");  // a label or list of it ...
-        QTest::addColumn<QString>("text");     // ... and its text
-        QTest::addColumn<QStringList>("last"); // the last shows and hides, where the order matters
+        roadColumns();
 
         QTest::newRow("ZV shows first")
             << zv("4", {}).mid(0, 2) << "frmSectionOTRBias" << "lblQuestion" << kZvPlyQuestion
@@ -188,13 +184,8 @@ private slots:
 
     void roads()
     {
-        QFETCH(QStringList, steps);
-        QFETCH(QString, shown);
-        QFETCH(QString, control);
-        QFETCH(QString, text);
-        QFETCH(QStringList, last);
         s_->hide("frmTypeofrepair");
-        checkRoad(*s_, steps, shown, control, text, last);
+        checkRoadRow(*s_);
     }
 
     // The ply list writes its load text when it is loaded, not when it is

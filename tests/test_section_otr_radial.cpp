@@ -45,11 +45,7 @@ class SectionOtrRadial : public GuideTest {
 private slots:
     void roads_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("shown");    // the one visible wizard screen at the end
-        QTest::addColumn<QString>("control");  // a label or list of it ...
-        QTest::addColumn<QString>("text");     // ... and its text
-        QTest::addColumn<QStringList>("last"); // the last shows and hides, where the order matters
+        roadColumns();
 
         // Crown: the size list hides first, the group list shows first.
         QTest::newRow("crown 2, Group IV")
@@ -185,12 +181,7 @@ private slots:
 
     void roads()
     {
-        QFETCH(QStringList, steps);
-        QFETCH(QString, shown);
-        QFETCH(QString, control);
-        QFETCH(QString, text);
-        QFETCH(QStringList, last);
-        checkRoad(*s_, steps, shown, control, text, last);
+        checkRoadRow(*s_);
     }
 
     // Every numbered entry of the four injury-size lists leads to the group

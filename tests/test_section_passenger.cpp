@@ -36,11 +36,7 @@ class SectionPassenger : public GuideTest {
 private slots:
     void roads_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("shown");    // the one visible wizard screen at the end
-        QTest::addColumn<QString>("control");  // a label or list of it ...
-        QTest::addColumn<QString>("text");     // ... and its text
-        QTest::addColumn<QStringList>("last"); // the last shows and hides, where the order matters
+        roadColumns();
 
         // Radial: each rating has its own location and size questions.
         QTest::newRow("Q crown up to 3/4")
@@ -202,12 +198,7 @@ private slots:
 
     void roads()
     {
-        QFETCH(QStringList, steps);
-        QFETCH(QString, shown);
-        QFETCH(QString, control);
-        QFETCH(QString, text);
-        QFETCH(QStringList, last);
-        checkRoad(*s_, steps, shown, control, text, last);
+        checkRoadRow(*s_);
     }
 
     // Typing into the 4 ply list: a leading number 1 to 9 moves on at once,

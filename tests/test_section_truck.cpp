@@ -40,11 +40,7 @@ class SectionTruck : public GuideTest {
 private slots:
     void roads_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("shown");    // the one visible wizard screen at the end
-        QTest::addColumn<QString>("control");  // a label or list of it ...
-        QTest::addColumn<QString>("text");     // ... and its text
-        QTest::addColumn<QStringList>("last"); // the last shows and hides, where the order matters
+        roadColumns();
 
         QTest::newRow("crown 1/2, Group II: either of two units")
             << crown({"frmSectionTruckRadialCrown/pick:4", "frmSectionTruckRadialCrown/Image2", "frmSTRCrown3/pick:1",
@@ -134,12 +130,7 @@ private slots:
 
     void roads()
     {
-        QFETCH(QStringList, steps);
-        QFETCH(QString, shown);
-        QFETCH(QString, control);
-        QFETCH(QString, text);
-        QFETCH(QStringList, last);
-        checkRoad(*s_, steps, shown, control, text, last);
+        checkRoadRow(*s_);
     }
 
     // The "!" of the Vozoruz 10 result opens the warning page like every
