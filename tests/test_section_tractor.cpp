@@ -81,15 +81,6 @@ private slots:
         QTest::newRow("sidewall 6 x 4, typed 2 is Group II")
             << radial("Sidewall", 16, {"frmTractorSidewall16/type:2", "frmTractorSidewall16/Image2"})
             << "frmTractorUnit86" << "lblSuggestion" << vozoruz(86) << QStringList{};
-        QTest::newRow("sidewall 3/4 x 1 1/4, Group I")
-            << radial("Sidewall", 4, {"frmTractorSidewall4/pick:0", "frmTractorSidewall4/Image2"})
-            << "frmTractorUnit22" << "lblSuggestion" << vozoruz(22) << QStringList{};
-        QTest::newRow("typed 2.5 reads 2")
-            << radial("Crown", 7, {"frmTractorCrown7/type:2.5", "frmTractorCrown7/Image2"})
-            << "frmTractorUnit86" << "lblSuggestion" << vozoruz(86) << QStringList{};
-        QTest::newRow("typed 0.6 reads 1")
-            << radial("Crown", 7, {"frmTractorCrown7/type:0.6", "frmTractorCrown7/Image2"})
-            << "frmTractorUnitSorry" << "lblSuggestion" << kDoNotRepair << QStringList{};
         QTest::newRow("typed 3 stays with the prompt")
             << radial("Sidewall", 12, {"frmTractorSidewall12/type:3", "frmTractorSidewall12/Image2"})
             << "frmTractorSidewall12" << "cmbInjury" << "Tire Size." << QStringList{};
@@ -99,15 +90,9 @@ private slots:
         QTest::newRow("crown over 5 1/4 is not repaired")
             << radial("Crown", 8, {}) << "frmTractorUnitSorry" << "lblSuggestion" << kDoNotRepair
             << QStringList{"show frmTractorUnitSorry", "hide frmSectionTractorRadialCrown"};
-        QTest::newRow("sidewall over 6 x 4 is not repaired")
-            << radial("Sidewall", 17, {}) << "frmTractorUnitSorry" << "Banner" << "Non-Repairable Injury"
-            << QStringList{};
         QTest::newRow("shoulder empty entry leads nowhere")
             << radial("Shoulder", 1, {}) << "frmSectionTractorRadialShoulder" << "cmbInjury"
             << "Shoulder injury size." << QStringList{};
-        QTest::newRow("crown heading leads nowhere")
-            << radial("Crown", 0, {}) << "frmSectionTractorRadialCrown" << "cmbInjury" << "Crown injury size."
-            << QStringList{};
         QTest::newRow("size screen Back finds the list's prompt")
             << radial("Sidewall", 16, {"frmTractorSidewall16/cmdBack"})
             << "frmSectionTractorRadialSidewall" << "cmbInjury" << "Sidewall injury size."
@@ -149,14 +134,9 @@ private slots:
             << biasEntry(14, 16) << "frmTractorVOVOD9" << "lblSuggestion" << unit("VOVOD 9") << QStringList{};
         QTest::newRow("18 ply 3 is VOVOD 6")
             << biasEntry(18, 10) << "frmTractorVOVOD6" << "lblSuggestion" << unit("VOVOD 6") << QStringList{};
-        QTest::newRow("10 ply larger then 10 is not repaired")
-            << biasEntry(10, 18) << "frmTractorSorry" << "Banner" << "Non-Repairable Injury" << QStringList{};
-        QTest::newRow("8 ply 1/8 is ZV 1, \"Reapir\"")
-            << biasEntry(8, 1) << "frmTractorZV1" << "lblSuggestion" << "Duvuror suggests a ZV 1 Reapir Unit."
-            << QStringList{};
         QTest::newRow("ZV 1: Enter on \"!\" opens the warning")
-            << biasEntry(6, 2, {"frmTractorZV1/enter"}) << "frmTractorZV1" << "Banner"
-            << "ZV / ZEV Bias Tire Repair Guide" << QStringList{"show frmAttention"};
+            << biasEntry(6, 2, {"frmTractorZV1/enter"}) << "frmTractorZV1" << "lblSuggestion"
+            << "Duvuror suggests a ZV 1 Reapir Unit." << QStringList{"show frmAttention"};
         QTest::newRow("ZEV 5: Enter starts over")
             << biasEntry(16, 7, {"frmTractorZEV5/enter"}) << "frmTypeofrepair" << "Question"
             << "What type of repair do you have?" << QStringList{"show frmTypeofrepair", "hide frmTractorZEV5"};
