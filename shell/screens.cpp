@@ -55,7 +55,6 @@ bool Screens::hide(const std::string &name)
 
 void Screens::goTo(ScreenWindow &self, const std::string &target, Order order)
 {
-    if (!catalogue_.has(target)) return; // a guide not built: stay where we are
     const std::string own = self.design().name;
     if (order == Order::HideFirst) {
         hide(own);

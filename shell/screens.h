@@ -28,8 +28,8 @@ public:
 
     bool show(const std::string &name);
     bool hide(const std::string &name);
-    // Hides `self` and shows the target in the given order. A target that no
-    // design declares leaves the screen where it is.
+    // Hides `self` and shows the target in the given order. Every target is
+    // declared (the catalogue's checks see to it).
     void goTo(ScreenWindow &self, const std::string &target, Order order);
 
     void run(const Action &action, ScreenWindow &self);

@@ -7,15 +7,6 @@
 
 using namespace shell;
 
-namespace {
-// Screens of guides that are still to be built; answers that lead there
-// leave their screen where it is until then.
-const std::set<std::string> kToCome = {
-    "frmSectionTruckRadialorBias", "frmSectionTractorRadialorBias", "frmSectionGiantRadialorBias",
-    "frmSectionGiantZVorJX",
-};
-} // namespace
-
 class CatalogueCheck : public QObject {
     Q_OBJECT
 private slots:
@@ -40,7 +31,7 @@ private slots:
     void everyTargetIsDeclared()
     {
         for (const auto &[target, from] : catalogue().unresolvedTargets())
-            QVERIFY2(kToCome.count(target), (target + " named by " + *from.begin()).c_str());
+            QFAIL((target + " named by " + *from.begin()).c_str());
     }
 
     // A confirm needs its list and a picture that runs it; a table read by

@@ -19,7 +19,6 @@ Catalogue fixture()
     auto a = wizard("A", "Guide");
     answerRow(a, {{"cmdHide", "Hide first", 960, "B"}}, Order::HideFirst);
     answerRow(a, {{"cmdShow", "Show first", 3240, "B"}}, Order::ShowFirst, 600);
-    answerRow(a, {{"cmdNowhere", "Nowhere", 2100, "NotBuilt"}}, Order::HideFirst, 1000);
     back(a, "A", Order::HideFirst);
     c.add(a);
 
@@ -88,13 +87,6 @@ private slots:
         QVERIFY(click(*s_, "A", qPrintable(button)));
         QCOMPARE(log.events, events);
         QCOMPARE(visibleScreens(), QStringList{"B"});
-    }
-
-    void undeclaredTargetLeavesScreenWhereItIs()
-    {
-        s_->show("A");
-        QVERIFY(click(*s_, "A", "cmdNowhere"));
-        QCOMPARE(visibleScreens(), QStringList{"A"});
     }
 
     void oneInstancePerScreen()

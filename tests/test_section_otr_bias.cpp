@@ -11,7 +11,9 @@ using namespace testing;
 namespace {
 
 const QString kEntry = "frmSectionGiantZVorJX";
-const QStringList kStart{"show:" + kEntry};
+// From the start screen: Section, OTR/Giant, Bias.
+const QStringList kStart{"frmTypeofrepair/cmdSectionRepair", "frmSectionRepair/cmdOTR",
+                         "frmSectionGiantRadialorBias/cmdBias"};
 
 QStringList zv(const QString &ply, const QStringList &more)
 {
@@ -37,10 +39,8 @@ const QString kStartQuestion = "What type of repair do you have?";
 class SectionOtrBias : public GuideTest {
     Q_OBJECT
 
-    // The guide is entered at its own question; the start screen steps aside.
     void enter(const QStringList &steps)
     {
-        s_->hide("frmTypeofrepair");
         for (const QString &st : steps) QVERIFY2(step(*s_, st), qPrintable(st));
     }
 
@@ -50,7 +50,7 @@ private slots:
         roadColumns();
 
         QTest::newRow("ZV shows first")
-            << zv("4", {}).mid(0, 2) << "frmSectionOTRBias" << "lblQuestion" << kZvPlyQuestion
+            << zv("4", {}).mid(0, kStart.size() + 1) << "frmSectionOTRBias" << "lblQuestion" << kZvPlyQuestion
             << QStringList{"show frmSectionOTRBias", "hide " + kEntry};
         QTest::newRow("JX hides first; the ply list shows its load text")
             << kStart + QStringList{kEntry + "/cmdBias"} << "frmSectionGiantBiasTRV" << "cmbInjury"
@@ -124,7 +124,7 @@ private slots:
             << zv("4", {"frmSectionOTR4ply/cmdBack"}) << "frmSectionOTRBias" << "lblQuestion" << kZvPlyQuestion
             << QStringList{"show frmSectionOTRBias", "hide frmSectionOTR4ply"};
         QTest::newRow("ZV ply question Back")
-            << zv("4", {}).mid(0, 2) + QStringList{"frmSectionOTRBias/cmdBack"} << kEntry << "lblQuestion"
+            << zv("4", {}).mid(0, kStart.size() + 1) + QStringList{"frmSectionOTRBias/cmdBack"} << kEntry << "lblQuestion"
             << "ZV or JX?" << QStringList{"hide frmSectionOTRBias", "show " + kEntry};
 
         // JX: a range from the ply list, then the size list of that range.
@@ -184,7 +184,6 @@ private slots:
 
     void roads()
     {
-        s_->hide("frmTypeofrepair");
         checkRoadRow(*s_);
     }
 

@@ -55,11 +55,7 @@ class SectionTractor : public GuideTest {
 private slots:
     void roads_data()
     {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QString>("shown");    // the one visible wizard screen at the end
-        QTest::addColumn<QString>("control");  // a label or list of it ...
-        QTest::addColumn<QString>("text");     // ... and its text
-        QTest::addColumn<QStringList>("last"); // the last shows and hides, where the order matters
+        roadColumns();
 
         // Radial: each location, its list read by place, then Group I or II.
         QTest::newRow("crown 1 1/2, Group I")
@@ -185,12 +181,7 @@ private slots:
 
     void roads()
     {
-        QFETCH(QStringList, steps);
-        QFETCH(QString, shown);
-        QFETCH(QString, control);
-        QFETCH(QString, text);
-        QFETCH(QStringList, last);
-        checkRoad(*s_, steps, shown, control, text, last);
+        checkRoadRow(*s_);
     }
 
     // Every list of the guide that is read by place: each numbered entry is
