@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     }
 
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
-    std::printf("catalogue built once (%zu designs): %.2f ms\n", shell::catalogue().names().size(), catalogueMs);
+    std::printf("catalogue declared at start (%zu windows in all): %.2f ms\n", shell::catalogue().names().size(), catalogueMs);
     std::printf("bare Qt window shown:                 %.2f ms (median of %d)\n", median(bare), runs);
     std::printf("start screen shown:                   %.2f ms (median of %d)\n", median(start), runs);
     std::printf("first go-to to a never-created screen: %.2f ms (median of %d)\n", median(firstGoTo), runs);

@@ -20,27 +20,58 @@ void Catalogue::add(Design d)
     if (fresh) entries_.at(name).design = std::make_unique<const Design>(std::move(d));
 }
 
-const Design *Catalogue::find(const std::string &name) const
+void Catalogue::declarePending() const
+{
+    // The declarers add to this catalogue; it is const only to its readers.
+    auto &self = const_cast<Catalogue &>(*this);
+    while (!pending_.empty()) {
+        const Declarer declare = pending_.front();
+        pending_.erase(pending_.begin());
+        declare(self);
+    }
+}
+
+const Catalogue::Entry *Catalogue::entry(const std::string &name) const
 {
     auto it = entries_.find(name);
-    if (it == entries_.end()) return nullptr;
-    const Entry &e = it->second;
-    if (!e.design) e.design = std::make_unique<const Design>(e.build());
-    return e.design.get();
+    if (it == entries_.end() && !pending_.empty()) {
+        declarePending();
+        it = entries_.find(name);
+    }
+    return it == entries_.end() ? nullptr : &it->second;
+}
+
+const Design *Catalogue::find(const std::string &name) const
+{
+    const Entry *e = entry(name);
+    if (!e) return nullptr;
+    if (!e->design) e->design = std::make_unique<const Design>(e->build());
+    return e->design.get();
+}
+
+const std::vector<std::string> &Catalogue::names() const
+{
+    declarePending();
+    return order_;
+}
+
+std::vector<std::string> Catalogue::duplicateNames() const
+{
+    declarePending();
+    return duplicates_;
 }
 
 std::vector<std::reference_wrapper<const Design>> Catalogue::all() const
 {
     std::vector<std::reference_wrapper<const Design>> out;
-    out.reserve(order_.size());
-    for (const auto &name : order_) out.emplace_back(*find(name));
+    for (const auto &name : names()) out.emplace_back(*find(name));
     return out;
 }
 
 std::vector<std::string> Catalogue::misnamed() const
 {
     std::vector<std::string> out;
-    for (const auto &name : order_)
+    for (const auto &name : names())
         if (find(name)->name != name) out.push_back(name);
     return out;
 }
@@ -80,17 +111,14 @@ std::map<std::string, std::set<std::string>> Catalogue::unresolvedTargets() cons
 
 const Catalogue &catalogue()
 {
-    static const Catalogue all = [] {
+    // The start screens at once; the rest when a screen of theirs is named.
+    static Catalogue all = [] {
         Catalogue c;
         declareStartScreens(c);
-        declarePages(c);
-        declareGlossary(c);
-        declarePuncture(c);
-        declareSectionPassenger(c);
-        declareSectionTruck(c);
-        declareSectionTractor(c);
-        declareSectionOtrRadial(c);
-        declareSectionOtrBias(c);
+        for (Catalogue::Declarer later :
+             {declarePages, declareGlossary, declarePuncture, declareSectionPassenger, declareSectionTruck,
+              declareSectionTractor, declareSectionOtrRadial, declareSectionOtrBias})
+            c.addLater(later);
         return c;
     }();
     return all;

@@ -7,9 +7,40 @@
 
 using namespace shell;
 
+namespace {
+int laterCalls = 0;
+Design named(const char *name)
+{
+    Design d;
+    d.name = name;
+    return d;
+}
+void declareLater(Catalogue &c)
+{
+    ++laterCalls;
+    c.add(named("Later"));
+}
+} // namespace
+
 class CatalogueCheck : public QObject {
     Q_OBJECT
 private slots:
+    // A part declared later is declared once, on the first lookup of a name
+    // not declared yet, and never for a name that is already there.
+    void partsDeclaredOnFirstMiss()
+    {
+        Catalogue c;
+        c.add(named("Start"));
+        c.addLater(declareLater);
+        QVERIFY(c.find("Start"));
+        QCOMPARE(laterCalls, 0);
+        QVERIFY(!c.has("Nowhere"));
+        QVERIFY(c.find("Later"));
+        QCOMPARE(laterCalls, 1);
+        QCOMPARE(c.names(), (std::vector<std::string>{"Start", "Later"}));
+        QCOMPARE(laterCalls, 1);
+    }
+
     void namesAreUnique()
     {
         const auto &c = catalogue();
