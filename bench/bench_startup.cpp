@@ -41,6 +41,17 @@ int main(int argc, char **argv)
     const int runs = 21;
 
     const double catalogueMs = timeIt([] { shell::catalogue(); });
+    // The first go-to into a guide also declares the guides (once a process).
+    double firstGuideMs = 0;
+    {
+        shell::Screens screens;
+        screens.show("frmSectionRepair");
+        firstGuideMs = timeIt([&] {
+            screens.goTo(*screens.existing("frmSectionRepair"), "frmSectionTruckRadialorBias",
+                         shell::Order::HideFirst);
+            (void)QTest::qWaitForWindowExposed(screens.existing("frmSectionTruckRadialorBias"));
+        });
+    }
 
     std::vector<double> bare, start, firstGoTo, everyScreen;
     for (int i = 0; i < runs; ++i) {
@@ -72,6 +83,7 @@ int main(int argc, char **argv)
     std::printf("bare Qt window shown:                 %.2f ms (median of %d)\n", median(bare), runs);
     std::printf("start screen shown:                   %.2f ms (median of %d)\n", median(start), runs);
     std::printf("first go-to to a never-created screen: %.2f ms (median of %d)\n", median(firstGoTo), runs);
+    std::printf("first go-to into a guide (declares them): %.2f ms (once)\n", firstGuideMs);
     std::printf("every declared screen created once:   %.2f ms (median of 5)\n", median(everyScreen));
     return 0;
 }
