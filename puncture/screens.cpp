@@ -76,7 +76,7 @@ struct RadialOrBias {
     std::vector<std::string> focus;
 };
 
-std::span<const RadialOrBias> entries()
+std::span<const RadialOrBias> entryQuestions()
 {
     static const RadialOrBias t[] = {
         {"frmRadialorBias", "Choose the type of tire ply.", "Banner", 255, kDarkBlue, HF, 968, "frmSizeofTire", 3248,
@@ -105,7 +105,7 @@ Design radialOrBias(const RadialOrBias &q)
 
 void declarePuncture(Catalogue &c)
 {
-    for (const auto &q : puncture::entries()) c.add(q.name, [&q] { return puncture::radialOrBias(q); });
+    for (const auto &q : puncture::entryQuestions()) c.add(q.name, [&q] { return puncture::radialOrBias(q); });
     puncture::declarePassengerRadial(c);
     puncture::declarePassengerBias(c);
     puncture::declareTruckRadial(c);
