@@ -15,12 +15,12 @@ namespace shell::puncture {
 inline constexpr auto HF = Order::HideFirst;
 inline constexpr auto SF = Order::ShowFirst;
 
-inline const std::string kBanner = "Duvuror Puncture Repair Guide";
+inline constexpr const char *kBanner = "Duvuror Puncture Repair Guide";
 
 // "Up to 1/8"" and the like: the last character is the inch sign.
-inline const std::string kUpTo18 = "Up to 1/8\"";
-inline const std::string kUpTo14 = "Up to 1/4\"";
-inline const std::string kUpTo38 = "Up to 3/8\"";
+inline constexpr const char *kUpTo18 = "Up to 1/8\"";
+inline constexpr const char *kUpTo14 = "Up to 1/4\"";
+inline constexpr const char *kUpTo38 = "Up to 3/8\"";
 
 // The "Back" label: bold 8.25, blue or dark blue, Arial or MS Sans Serif.
 struct BackLabel {

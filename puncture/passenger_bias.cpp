@@ -2,6 +2,8 @@
 // rating with its ZV result; a larger injury is refused.
 #include "common.h"
 
+#include <span>
+
 namespace shell::puncture {
 
 using namespace layout;
@@ -29,25 +31,29 @@ struct PlyResult {
 const char *const kZV2 = "Duvuror suggests a ZV 2 Repair Unit.";
 const char *const kZV3 = "Duvuror suggests a ZV 3 Repair Unit.";
 
-const PlyResult kPlyResults[] = {
-    {"frm4ply", kZV2, 4215, {{"mnuListofTerms", "List of Terms"}}},
-    {"frm6ply", "Duvuror suggests a ZV 2 Repair Unit. ", 4095, {{"mnuGlossary", "Glossary"}},
-     {"cmdWarning", "cmdBack", "cmdStartOver"}},
-    {"frm8ply", kZV2, 4215},
-    {"frm10ply", kZV2, 3975},
-    {"frm12ply", kZV2, 4215,
-     {{"mnuDuvurorCompany", "Duvuror Company"}, {"mnuRadialSidewallInjury", "&Radail Sidewall Injury"}}},
-    {"frm14ply", kZV2, 3975},
-    {"frm16ply", kZV3, 4215, {{"mnuRadialSidewallInjury", "&Raial Sidewall Injury"}}},
-    {"frm18ply", kZV3, 3975, {{"mnuABNonrepairableArea", "A-B Nonrepairable Area"}}},
-    {"frm20ply", "Duvuror suggests a ZV 4-2 pRepair Unit.", 4095, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}},
-     {"cmdStartOver", "cmdWarning", "cmdBack"}},
-};
+std::span<const PlyResult> plyResults()
+{
+    static const PlyResult t[] = {
+        {"frm4ply", kZV2, 4215, {{"mnuListofTerms", "List of Terms"}}},
+        {"frm6ply", "Duvuror suggests a ZV 2 Repair Unit. ", 4095, {{"mnuGlossary", "Glossary"}},
+         {"cmdWarning", "cmdBack", "cmdStartOver"}},
+        {"frm8ply", kZV2, 4215},
+        {"frm10ply", kZV2, 3975},
+        {"frm12ply", kZV2, 4215,
+         {{"mnuDuvurorCompany", "Duvuror Company"}, {"mnuRadialSidewallInjury", "&Radail Sidewall Injury"}}},
+        {"frm14ply", kZV2, 3975},
+        {"frm16ply", kZV3, 4215, {{"mnuRadialSidewallInjury", "&Raial Sidewall Injury"}}},
+        {"frm18ply", kZV3, 3975, {{"mnuABNonrepairableArea", "A-B Nonrepairable Area"}}},
+        {"frm20ply", "Duvuror suggests a ZV 4-2 pRepair Unit.", 4095,
+         {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}, {"cmdStartOver", "cmdWarning", "cmdBack"}},
+    };
+    return t;
+}
 
 Design plyRating()
 {
     std::array<std::string, 9> targets;
-    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = kPlyResults[i].name;
+    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = plyResults()[i].name;
     auto d = plyQuestion("frmBias", "frmBiasInjury", HF, targets,
                          {{248, 1320, 2400, 3480, 4560}, 1080, {1080, 2040, 3000, 3960}, 1680});
     d.at("cmdBack").geom.left = 68;
@@ -81,7 +87,7 @@ void declarePassengerBias(Catalogue &c)
 {
     c.add("frmBiasInjury", injurySize);
     c.add("frmBias", plyRating);
-    for (const auto &r : kPlyResults) c.add(r.name, [&r] { return plyResult(r); });
+    for (const auto &r : plyResults()) c.add(r.name, [&r] { return plyResult(r); });
     c.add("frmOther", tooLarge);
 }
 

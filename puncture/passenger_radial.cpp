@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace shell::puncture {
 
@@ -64,29 +65,33 @@ Design sizeQuestion(const SizeQuestion &r)
     return d;
 }
 
-const SizeQuestion kSizeQuestions[] = {
-    {"frmHowBigQ", kFractionNames, {"frmQpatch", "frmQpatch", "frmSsorry"}, fonts::MsSans, kDarkBlue, 375, false,
-     true,
-     [](Design &d) {
-         d.start = StartPosition::CentreOwner;
-         narrowBanner(d);
-     },
-     {{"mnuRadialSidewallInjury", "", "frmSidewall"}}},
-    {"frmHowBigS", kFractionNames, {"frmSpatch", "frmSpatch", "frmSsorry"}, fonts::Arial12Bold, kDarkBlue, 375,
-     true, false,
-     [](Design &d) {
-         d.at("lblBanner").font.reset(); // shows the window's Arial 12 bold
-         narrowBanner(d);
-     },
-     {{"mnuABNonrepairableArea", "&A-B Nonrepairable Area "},
-      {"mnuRadialSidewallInjury", "&Repair Sidewall Injury"}}},
-    {"frmHowBigH", kNumberNames, {"frmHpatch", "frmHpatch", "frmSsorry"}, fonts::MsSans, kBlue, 255, true, false,
-     [](Design &d) { d.at("lblBack").geom.width = 615; }, {{"mnuAboutDuvuror", "&AboutDuvuror"}}},
-    {"frmHowBigV", kNumberNames, {"frmVpatch", "frmVpatch", "frmSsorry"}, fonts::Arial, kBlue, 375, false, false,
-     nullptr, {{"mnuVozoruzRepairUnit", "&VozoruzRepairUnit"}}},
-    {"frmHowBigZ", kNumberNames, {"frmZpatch", "frmZsorry", "frmSsorry"}, fonts::Arial, kBlue, 375, false, false,
-     nullptr, {{"mnuABNonrepairableArea", "&A-B Nonrepairale Area"}}},
-};
+std::span<const SizeQuestion> sizeQuestions()
+{
+    static const SizeQuestion t[] = {
+        {"frmHowBigQ", kFractionNames, {"frmQpatch", "frmQpatch", "frmSsorry"}, fonts::MsSans, kDarkBlue, 375, false,
+         true,
+         [](Design &d) {
+             d.start = StartPosition::CentreOwner;
+             narrowBanner(d);
+         },
+         {{"mnuRadialSidewallInjury", "", "frmSidewall"}}},
+        {"frmHowBigS", kFractionNames, {"frmSpatch", "frmSpatch", "frmSsorry"}, fonts::Arial12Bold, kDarkBlue, 375,
+         true, false,
+         [](Design &d) {
+             d.at("lblBanner").font.reset(); // shows the window's Arial 12 bold
+             narrowBanner(d);
+         },
+         {{"mnuABNonrepairableArea", "&A-B Nonrepairable Area "},
+          {"mnuRadialSidewallInjury", "&Repair Sidewall Injury"}}},
+        {"frmHowBigH", kNumberNames, {"frmHpatch", "frmHpatch", "frmSsorry"}, fonts::MsSans, kBlue, 255, true, false,
+         [](Design &d) { d.at("lblBack").geom.width = 615; }, {{"mnuAboutDuvuror", "&AboutDuvuror"}}},
+        {"frmHowBigV", kNumberNames, {"frmVpatch", "frmVpatch", "frmSsorry"}, fonts::Arial, kBlue, 375, false, false,
+         nullptr, {{"mnuVozoruzRepairUnit", "&VozoruzRepairUnit"}}},
+        {"frmHowBigZ", kNumberNames, {"frmZpatch", "frmZsorry", "frmSsorry"}, fonts::Arial, kBlue, 375, false, false,
+         nullptr, {{"mnuABNonrepairableArea", "&A-B Nonrepairale Area"}}},
+    };
+    return t;
+}
 
 // The five Vozoruz 10 results, one per speed rating.
 struct RadialResult {
@@ -103,34 +108,38 @@ struct RadialResult {
     std::vector<shell::menu::Edit> menu = {};
 };
 
-const RadialResult kRadialResults[] = {
-    {"frmQpatch", "frmSizeofTire", "cmdStartover", 2115, SF, std::nullopt, kDarkBlueSans, "Label1", true,
-     [](Design &d) { d.start = StartPosition::CentreOwner; }, {{"mnuGlossary", "Glossary"}}},
-    {"frmSpatch", "frmHowBigS", "cmdStartover", 2108, HF, fonts::Arial, kDarkBlueSans, "Label1"},
-    {"frmHpatch", "frmHowBigH", "cmdStartOver", 2160, HF, fonts::Arial, kBlue, "lblBanner", false, nullptr,
-     {{"mnuGlossary", "", "frmGlossary1"}}},
-    {"frmVpatch", "frmHowBigV", "cmdStartOver", 2108, HF, fonts::Arial, kBlue, "lblBanner", false,
-     [](Design &d) {
-         d.back = colour::SysWindow;
-         d.at("lblBanner").back = colour::SysWindow;
-         auto &verdict = d.at("lblSuggestion");
-         verdict.back = colour::SysWindow;
-         verdict.geom.height = 615;
-         verdict.name = "lblSuggession";
-         // Here the logo is Image1 and the company icon Image2.
-         for (auto &ctl : d.controls)
-             if (ctl.kind == ControlKind::Picture)
-                 ctl.name = ctl.picture == Picture::CompanyIcon ? "Image2" : "Image1";
-         d.at("cmdWarning").name = "Command1";
-     },
-     {{"mnuAttention", "", "frmAttention"}, {"mnuListofTerms", "&List ofTerms"}}},
-    {"frmZpatch", "frmHowBigZ", "cmdStartOver", 2108, HF, std::nullopt, kBlueSans, "lblBanner", false,
-     [](Design &d) {
-         d.maxButton = true;
-         d.at("lblBanner").text = kBanner + "  ";
-         d.at("cmdWarning").name = "Command1";
-     }},
-};
+std::span<const RadialResult> radialResults()
+{
+    static const RadialResult t[] = {
+        {"frmQpatch", "frmSizeofTire", "cmdStartover", 2115, SF, std::nullopt, kDarkBlueSans, "Label1", true,
+         [](Design &d) { d.start = StartPosition::CentreOwner; }, {{"mnuGlossary", "Glossary"}}},
+        {"frmSpatch", "frmHowBigS", "cmdStartover", 2108, HF, fonts::Arial, kDarkBlueSans, "Label1"},
+        {"frmHpatch", "frmHowBigH", "cmdStartOver", 2160, HF, fonts::Arial, kBlue, "lblBanner", false, nullptr,
+         {{"mnuGlossary", "", "frmGlossary1"}}},
+        {"frmVpatch", "frmHowBigV", "cmdStartOver", 2108, HF, fonts::Arial, kBlue, "lblBanner", false,
+         [](Design &d) {
+             d.back = colour::SysWindow;
+             d.at("lblBanner").back = colour::SysWindow;
+             auto &verdict = d.at("lblSuggestion");
+             verdict.back = colour::SysWindow;
+             verdict.geom.height = 615;
+             verdict.name = "lblSuggession";
+             // Here the logo is Image1 and the company icon Image2.
+             for (auto &ctl : d.controls)
+                 if (ctl.kind == ControlKind::Picture)
+                     ctl.name = ctl.picture == Picture::CompanyIcon ? "Image2" : "Image1";
+             d.at("cmdWarning").name = "Command1";
+         },
+         {{"mnuAttention", "", "frmAttention"}, {"mnuListofTerms", "&List ofTerms"}}},
+        {"frmZpatch", "frmHowBigZ", "cmdStartOver", 2108, HF, std::nullopt, kBlueSans, "lblBanner", false,
+         [](Design &d) {
+             d.maxButton = true;
+             d.at("lblBanner").text = std::string(kBanner) + "  ";
+             d.at("cmdWarning").name = "Command1";
+         }},
+    };
+    return t;
+}
 
 Design radialResult(const RadialResult &r)
 {
@@ -159,29 +168,33 @@ struct SectionAdvice {
 
 const char *const kTrySection = "The information you've provided suggests you try a Section Repair.";
 
-const SectionAdvice kSectionAdvice[] = {
-    {"frmSsorry", "frmSizeofTire", HF, 960, "lblSorry", kTrySection, {908, 720, 3615, 495}, kBlueSans},
-    {"frmZsorry", "frmHowBigZ", SF, 1080, "lblSuggestion", kTrySection, {908, 720, 3615, 495}, kDarkBlue,
-     [](Design &d) {
-         d.at("cmdBack").geom.height = 240;
-         d.at("cmdWarning").name = "Command1";
-     },
-     {{"mnuGlossary", "", "frmGlossary1"}, {"mnuRadialSidewallInjury", "&Radial Sidewall Unit"}}},
-    {"frmVsorry", "frmHowBigV", SF, 960, "lblsuggestion", kTrySection, {915, 720, 3615, 495}, kDarkBlue,
-     [](Design &d) {
-         d.at("lblBanner").name = "lblbanner";
-         d.at("lblBack").geom.width = 615;
-         d.at("cmdWarning").name = "Command1";
-     },
-     {{"mnuListofTerms", "&List ofTerms"}}},
-    {"frmHsorry", "frmHowBigH", SF, 968, "lblSorry",
-     "The information you've provided suggests you should try a Section Repair.", {915, 720, 3600, 495}, kDarkBlue,
-     [](Design &d) {
-         d.at("lblBanner").geom = {1699, 240, 2520, 375};
-         d.at("Image2").geom = {1212, 120, 0, 0};
-     },
-     {{"mnuAttention", "", "frmAttention"}, {"mnuGlossary", "", "frmGlossary1"}}},
-};
+std::span<const SectionAdvice> sectionAdvice()
+{
+    static const SectionAdvice t[] = {
+        {"frmSsorry", "frmSizeofTire", HF, 960, "lblSorry", kTrySection, {908, 720, 3615, 495}, kBlueSans},
+        {"frmZsorry", "frmHowBigZ", SF, 1080, "lblSuggestion", kTrySection, {908, 720, 3615, 495}, kDarkBlue,
+         [](Design &d) {
+             d.at("cmdBack").geom.height = 240;
+             d.at("cmdWarning").name = "Command1";
+         },
+         {{"mnuGlossary", "", "frmGlossary1"}, {"mnuRadialSidewallInjury", "&Radial Sidewall Unit"}}},
+        {"frmVsorry", "frmHowBigV", SF, 960, "lblsuggestion", kTrySection, {915, 720, 3615, 495}, kDarkBlue,
+         [](Design &d) {
+             d.at("lblBanner").name = "lblbanner";
+             d.at("lblBack").geom.width = 615;
+             d.at("cmdWarning").name = "Command1";
+         },
+         {{"mnuListofTerms", "&List ofTerms"}}},
+        {"frmHsorry", "frmHowBigH", SF, 968, "lblSorry",
+         "The information you've provided suggests you should try a Section Repair.", {915, 720, 3600, 495}, kDarkBlue,
+         [](Design &d) {
+             d.at("lblBanner").geom = {1699, 240, 2520, 375};
+             d.at("Image2").geom = {1212, 120, 0, 0};
+         },
+         {{"mnuAttention", "", "frmAttention"}, {"mnuGlossary", "", "frmGlossary1"}}},
+    };
+    return t;
+}
 
 Design sectionAdvice(const SectionAdvice &r)
 {
@@ -198,9 +211,9 @@ Design sectionAdvice(const SectionAdvice &r)
 void declarePassengerRadial(Catalogue &c)
 {
     c.add("frmSizeofTire", speedRating);
-    for (const auto &r : kSizeQuestions) c.add(r.name, [&r] { return sizeQuestion(r); });
-    for (const auto &r : kRadialResults) c.add(r.name, [&r] { return radialResult(r); });
-    for (const auto &r : kSectionAdvice) c.add(r.name, [&r] { return sectionAdvice(r); });
+    for (const auto &r : sizeQuestions()) c.add(r.name, [&r] { return sizeQuestion(r); });
+    for (const auto &r : radialResults()) c.add(r.name, [&r] { return radialResult(r); });
+    for (const auto &r : sectionAdvice()) c.add(r.name, [&r] { return sectionAdvice(r); });
 }
 
 } // namespace shell::puncture

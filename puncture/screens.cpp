@@ -4,6 +4,7 @@
 #include "shell/menu.h"
 
 #include <algorithm>
+#include <span>
 
 namespace shell {
 
@@ -75,12 +76,16 @@ struct RadialOrBias {
     std::vector<std::string> focus;
 };
 
-const RadialOrBias kEntries[] = {
-    {"frmRadialorBias", "Choose the type of tire ply.", "Banner", 255, kDarkBlue, HF, 968, "frmSizeofTire", 3248,
-     "frmBiasInjury", {"cmdRadial", "cmdBias", "cmdBack", "cmdWarning"}},
-    {"frmTruckRadialorBias", "Chose the type of tire ply.", "Label1", 375, kBlue, SF, 1080,
-     "frmTruckRadialSizeofTire", 3128, "frmTruckBias", {"cmdBack", "cmdWarning", "cmdRadial", "cmdBias"}},
-};
+std::span<const RadialOrBias> entryQuestions()
+{
+    static const RadialOrBias t[] = {
+        {"frmRadialorBias", "Choose the type of tire ply.", "Banner", 255, kDarkBlue, HF, 968, "frmSizeofTire", 3248,
+         "frmBiasInjury", {"cmdRadial", "cmdBias", "cmdBack", "cmdWarning"}},
+        {"frmTruckRadialorBias", "Chose the type of tire ply.", "Label1", 375, kBlue, SF, 1080,
+         "frmTruckRadialSizeofTire", 3128, "frmTruckBias", {"cmdBack", "cmdWarning", "cmdRadial", "cmdBias"}},
+    };
+    return t;
+}
 
 Design radialOrBias(const RadialOrBias &q)
 {
@@ -100,7 +105,7 @@ Design radialOrBias(const RadialOrBias &q)
 
 void declarePuncture(Catalogue &c)
 {
-    for (const auto &q : puncture::kEntries) c.add(q.name, [&q] { return puncture::radialOrBias(q); });
+    for (const auto &q : puncture::entryQuestions()) c.add(q.name, [&q] { return puncture::radialOrBias(q); });
     puncture::declarePassengerRadial(c);
     puncture::declarePassengerBias(c);
     puncture::declareTruckRadial(c);

@@ -3,6 +3,8 @@
 // section repair. Every result goes back to the ply rating question.
 #include "common.h"
 
+#include <span>
+
 namespace shell::puncture {
 
 using namespace layout;
@@ -29,40 +31,45 @@ struct InjuryQuestion {
     Extra extra = nullptr;
 };
 
-const InjuryQuestion kInjuryQuestions[] = {
-    {"frmTruckInjury4ply", "ThreeEight", {615, 2115, 3615}, {"frmTruck4ply2", "frmTruck4ply2"}, {HF, HF, SF, HF},
-     true, {{"mnuABNonrepairableArea", "&A-B Norepairable Area"}},
-     [](Design &d) {
-         d.at("cmdOneFourth").text = "1/4 or Less";
-         d.at("ThreeEight").text = "3/8 or Less";
-         d.at("cmdOther").text = "Other Sizes";
-     }},
-    {"frmTruckInjury6ply", "cmdThreeEight", {600, 2115, 3615}, {"frmTruck6ply", "frmTruck6ply"}, {SF, HF, HF, HF},
-     true},
-    {"frmTruckInjury8ply", "ThreeEight", {600, 2115, 3615}, {"frmTruck8ply", "frmTruck8ply"}, {HF, HF, SF, SF},
-     false, {{"mnuVozoruzRepairUnit", "&Vozoruz Reapir Unit"}, {"mnuRadialSidewallInjury", "&RadialSidewallInjury"}},
-     [](Design &d) { d.at("lblBanner").geom.width = 4335; }},
-    {"frmTruckInjury10ply", "ThreeEight", {600, 2115, 3615}, {"frmTruck10ply", "frmTruck10ply"}, {HF, HF, HF, SF},
-     true, {{"mnuABNonrepairableArea", "&A -B Nonreairable Area"}},
-     [](Design &d) { d.at("lblBanner").geom.height = 375; }},
-    {"frmTruckInjury12ply", "ThreeEight", {615, 2115, 3615}, {"frmTruck12ply", "frmTruck12ply"}, {HF, HF, HF, SF},
-     false, {}, [](Design &d) { d.at("lblBanner").geom.height = 375; }},
-    {"frmTruckInjury14ply", "cmdThreeEight", {600, 2115, 3615}, {"frmTruck14ply", "frmTruck14plyZV3"},
-     {HF, HF, HF, SF}, true, {{"mnuRadialSidewallInjury", "&Radial Sidewall Unit"}}},
-    {"frmTruckInjury16ply", "cmdThreeEight", {600, 2115, 3600}, {"frmTruck16ply", "frmTruck16plyZV4"},
-     {HF, HF, HF, SF}, false},
-    {"frmTruckInjury18ply", "cmdThreeEight", {600, 2115, 3600}, {"frmTruck18ply", "frmTruck18plyZV5"},
-     {HF, HF, SF, HF}, true},
-    {"frmTruckInjury20ply", "cmdThreeEight", {600, 2115, 3600}, {"frmTruck20ply", "frmTruck20ply73"},
-     {HF, HF, SF, HF}, false, {}, ownerCentredWithoutFont},
-    // Shown by no answer, and kept as it was designed: its 1/4 answer only
-    // hides the screen; "Other" leads where it does everywhere.
-    {"frmTruckBiasInjury", "ThreeEight", {608, 2108, 3600}, {"frmTruck14ply", "frmTruck14ply"}, {HF, HF, HF, HF},
-     false, {}, [](Design &d) {
-         d.at("Command1").geom.left = 240;
-         d.at("cmdOneFourth").onClick = HideSelf{};
-     }},
-};
+std::span<const InjuryQuestion> injuryQuestions()
+{
+    static const InjuryQuestion t[] = {
+        {"frmTruckInjury4ply", "ThreeEight", {615, 2115, 3615}, {"frmTruck4ply2", "frmTruck4ply2"}, {HF, HF, SF, HF},
+         true, {{"mnuABNonrepairableArea", "&A-B Norepairable Area"}},
+         [](Design &d) {
+             d.at("cmdOneFourth").text = "1/4 or Less";
+             d.at("ThreeEight").text = "3/8 or Less";
+             d.at("cmdOther").text = "Other Sizes";
+         }},
+        {"frmTruckInjury6ply", "cmdThreeEight", {600, 2115, 3615}, {"frmTruck6ply", "frmTruck6ply"}, {SF, HF, HF, HF},
+         true},
+        {"frmTruckInjury8ply", "ThreeEight", {600, 2115, 3615}, {"frmTruck8ply", "frmTruck8ply"}, {HF, HF, SF, SF},
+         false,
+         {{"mnuVozoruzRepairUnit", "&Vozoruz Reapir Unit"}, {"mnuRadialSidewallInjury", "&RadialSidewallInjury"}},
+         [](Design &d) { d.at("lblBanner").geom.width = 4335; }},
+        {"frmTruckInjury10ply", "ThreeEight", {600, 2115, 3615}, {"frmTruck10ply", "frmTruck10ply"}, {HF, HF, HF, SF},
+         true, {{"mnuABNonrepairableArea", "&A -B Nonreairable Area"}},
+         [](Design &d) { d.at("lblBanner").geom.height = 375; }},
+        {"frmTruckInjury12ply", "ThreeEight", {615, 2115, 3615}, {"frmTruck12ply", "frmTruck12ply"}, {HF, HF, HF, SF},
+         false, {}, [](Design &d) { d.at("lblBanner").geom.height = 375; }},
+        {"frmTruckInjury14ply", "cmdThreeEight", {600, 2115, 3615}, {"frmTruck14ply", "frmTruck14plyZV3"},
+         {HF, HF, HF, SF}, true, {{"mnuRadialSidewallInjury", "&Radial Sidewall Unit"}}},
+        {"frmTruckInjury16ply", "cmdThreeEight", {600, 2115, 3600}, {"frmTruck16ply", "frmTruck16plyZV4"},
+         {HF, HF, HF, SF}, false},
+        {"frmTruckInjury18ply", "cmdThreeEight", {600, 2115, 3600}, {"frmTruck18ply", "frmTruck18plyZV5"},
+         {HF, HF, SF, HF}, true},
+        {"frmTruckInjury20ply", "cmdThreeEight", {600, 2115, 3600}, {"frmTruck20ply", "frmTruck20ply73"},
+         {HF, HF, SF, HF}, false, {}, ownerCentredWithoutFont},
+        // Shown by no answer, and kept as it was designed: its 1/4 answer only
+        // hides the screen; "Other" leads where it does everywhere.
+        {"frmTruckBiasInjury", "ThreeEight", {608, 2108, 3600}, {"frmTruck14ply", "frmTruck14ply"}, {HF, HF, HF, HF},
+         false, {}, [](Design &d) {
+             d.at("Command1").geom.left = 240;
+             d.at("cmdOneFourth").onClick = HideSelf{};
+         }},
+    };
+    return t;
+}
 
 Design injuryQuestion(const InjuryQuestion &r)
 {
@@ -82,7 +89,7 @@ Design injuryQuestion(const InjuryQuestion &r)
 Design plyRating()
 {
     std::array<std::string, 9> targets;
-    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = kInjuryQuestions[i].name;
+    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = injuryQuestions()[i].name;
     auto d = plyQuestion("frmTruckBias", "frmTruckRadialorBias", SF, targets,
                          {{368, 1421, 2429, 3437, 4448}, 960, {968, 1928, 2888, 3848}, 1560});
     d.at("cmd4ply").geom = {368, 960, 660, 510};
@@ -108,30 +115,34 @@ struct ZVResult {
     Extra extra = nullptr;
 };
 
-const ZVResult kZVResults[] = {
-    {"frmTruck4ply2", "2", 3975, 255, HF, HF, true},
-    {"frmTruck6ply", "2", 4095, 255, SF, HF, false},
-    {"frmTruck8ply", "2", 3975, 255, HF, HF, true},
-    {"frmTruck10ply", "2", 3855, 255, HF, HF, false},
-    {"frmTruck12ply", "2", 3975, 375, SF, HF, true, {{"mnuVozoruzRepairUnit", "&Vozoruz Reapir Unit"}}},
-    {"frmTruck14ply", "2", 3975, 375, SF, HF, true},
-    {"frmTruck14plyZV3", "3", 3975, 375, SF, HF, false},
-    {"frmTruck16ply", "3", 3975, 375, SF, HF, false},
-    {"frmTruck16plyZV4", "4-2", 4095, 375, SF, HF, true, {{"mnuVozoruzRepairUnit", "&Vozoruz Reapir Unit"}},
-     [](Design &d) { d.at("lblBanner").text = "Duvuror Puncture Repair Unit"; }},
-    {"frmTruck18ply", "3", 4095, 375, HF, HF, true},
-    {"frmTruck18plyZV5", "5-3", 3960, 375, HF, HF, false},
-    {"frmTruck20ply", "4-2", 4080, 375, HF, SF, false, {},
-     [](Design &d) {
-         ownerCentredWithoutFont(d);
-         d.at("cmdStartOver").geom.left = 2115;
-     }},
-    {"frmTruck20ply73", "7-3", 4080, 375, HF, SF, true, {},
-     [](Design &d) {
-         ownerCentredWithoutFont(d);
-         d.at("cmdStartOver").geom.left = 2115;
-     }},
-};
+std::span<const ZVResult> zvResults()
+{
+    static const ZVResult t[] = {
+        {"frmTruck4ply2", "2", 3975, 255, HF, HF, true},
+        {"frmTruck6ply", "2", 4095, 255, SF, HF, false},
+        {"frmTruck8ply", "2", 3975, 255, HF, HF, true},
+        {"frmTruck10ply", "2", 3855, 255, HF, HF, false},
+        {"frmTruck12ply", "2", 3975, 375, SF, HF, true, {{"mnuVozoruzRepairUnit", "&Vozoruz Reapir Unit"}}},
+        {"frmTruck14ply", "2", 3975, 375, SF, HF, true},
+        {"frmTruck14plyZV3", "3", 3975, 375, SF, HF, false},
+        {"frmTruck16ply", "3", 3975, 375, SF, HF, false},
+        {"frmTruck16plyZV4", "4-2", 4095, 375, SF, HF, true, {{"mnuVozoruzRepairUnit", "&Vozoruz Reapir Unit"}},
+         [](Design &d) { d.at("lblBanner").text = "Duvuror Puncture Repair Unit"; }},
+        {"frmTruck18ply", "3", 4095, 375, HF, HF, true},
+        {"frmTruck18plyZV5", "5-3", 3960, 375, HF, HF, false},
+        {"frmTruck20ply", "4-2", 4080, 375, HF, SF, false, {},
+         [](Design &d) {
+             ownerCentredWithoutFont(d);
+             d.at("cmdStartOver").geom.left = 2115;
+         }},
+        {"frmTruck20ply73", "7-3", 4080, 375, HF, SF, true, {},
+         [](Design &d) {
+             ownerCentredWithoutFont(d);
+             d.at("cmdStartOver").geom.left = 2115;
+         }},
+    };
+    return t;
+}
 
 Design zvResult(const ZVResult &r)
 {
@@ -154,8 +165,8 @@ Design tooLarge()
 void declareTruckBias(Catalogue &c)
 {
     c.add("frmTruckBias", plyRating);
-    for (const auto &r : kInjuryQuestions) c.add(r.name, [&r] { return injuryQuestion(r); });
-    for (const auto &r : kZVResults) c.add(r.name, [&r] { return zvResult(r); });
+    for (const auto &r : injuryQuestions()) c.add(r.name, [&r] { return injuryQuestion(r); });
+    for (const auto &r : zvResults()) c.add(r.name, [&r] { return zvResult(r); });
     c.add("frmTruckOther", tooLarge);
 }
 

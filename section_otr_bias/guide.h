@@ -7,6 +7,7 @@
 #include "shell/layouts.h"
 #include "shell/menu.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,14 @@ namespace shell::section_otr_bias {
 inline constexpr auto HF = Order::HideFirst;
 inline constexpr auto SF = Order::ShowFirst;
 
-inline const std::string kZvOrJx = "frmSectionGiantZVorJX";
-inline const std::string kZvPly = "frmSectionOTRBias";          // the ZV ply question
-inline const std::string kJxPly = "frmSectionGiantBiasTRV";     // the JX ply-rating list
-inline const std::string kOtrEntry = "frmSectionGiantRadialorBias";
+inline constexpr const char *kZvOrJx = "frmSectionGiantZVorJX";
+inline constexpr const char *kZvPly = "frmSectionOTRBias";          // the ZV ply question
+inline constexpr const char *kJxPly = "frmSectionGiantBiasTRV";     // the JX ply-rating list
+inline constexpr const char *kOtrEntry = "frmSectionGiantRadialorBias";
 
-inline const std::string kZvBanner = "ZV OTR Bias Tire Repair Guide ";
-inline const std::string kJxBanner = "JX / OTR Bias Tire Repair Guide";
-inline const std::string kUnsafe =
+inline constexpr const char *kZvBanner = "ZV OTR Bias Tire Repair Guide ";
+inline constexpr const char *kJxBanner = "JX / OTR Bias Tire Repair Guide";
+inline constexpr const char *kUnsafe =
     "The information you've provided indicates that it's unsafe to repair this type of injury.";
 
 // A question or list screen: the banner lblBanner, "Back" and "!" 45 twips
@@ -31,8 +32,9 @@ Design askScreen(std::string name, const std::string &banner, int bannerHeight, 
                  Rect questionRect);
 
 // The usual focus orders of a size list: the list first, or "<" first.
-inline const std::vector<std::string> kListFirst{"cmbInjury", "cmdWarning", "cmdBack"};
-inline const std::vector<std::string> kBackFirst{"cmdBack", "cmdWarning", "cmbInjury"};
+using FocusOrder = std::array<const char *, 3>;
+inline constexpr FocusOrder kListFirst{"cmbInjury", "cmdWarning", "cmdBack"};
+inline constexpr FocusOrder kBackFirst{"cmdBack", "cmdWarning", "cmbInjury"};
 
 // A result or non-repairable screen: Back to the road's ply screen (hide
 // first), Start Over in the given order, caption and left, and the focus

@@ -3,6 +3,7 @@
 // ply-rating list.
 #include "guide.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,14 @@ using namespace layout;
 
 namespace {
 
-const std::string kJx = "frmSectionGiant";
-const std::string kSorry = kJx + "Sorry";
+constexpr const char *kJx = "frmSectionGiant";
+constexpr const char *kSorry = "frmSectionGiantSorry";
 
 // Each range's list is named after the range's upper end ("62+" after its
 // lower end).
 const int kRanges[] = {4, 8, 12, 16, 20, 24, 28, 36, 44, 52, 60, 62};
 
-std::string listName(int ply) { return kJx + std::to_string(ply) + "ply"; }
+std::string listName(int ply) { return std::string(kJx) + std::to_string(ply) + "ply"; }
 
 Design plyRatingList()
 {
@@ -35,7 +36,7 @@ Design plyRatingList()
     narrowList(d, {"Tire Ply Rating.", std::move(entries), std::move(confirm)}, {960, 1080, 2775, 0}, 3960);
     d.loadText = "Choose the Tire Ply Rating.";
     back(d, kZvOrJx, HF);
-    tabOrder(d, kBackFirst);
+    tabOrder(d, {kBackFirst.begin(), kBackFirst.end()});
     return d;
 }
 
@@ -51,35 +52,39 @@ struct JxResult {
     void (*extra)(Design &) = nullptr;
 };
 
-const JxResult kResults[] = {
-    {.unit = 4, .verdictWidth = 3840, .verdictHeight = 495, .warningFirst = true,
-     .extra =
-         [](Design &d) {
-             // Opening the Attention menu shows the warning at once; its
-             // item shows it too.
-             menu::opens(d, "mnuAttention", "frmAttention");
-         }},
-    {.unit = 6, .verdictWidth = 4080, .verdictHeight = 495, .warningFirst = true},
-    {.unit = 8, .verdictWidth = 3960, .verdictHeight = 495, .warningFirst = true,
-     .extra = [](Design &d) { menu::remove(d, "mnuRadialSidewallInjury"); }},
-    {.unit = 10, .verdictWidth = 4080, .bannerHeight = 255, .startOverLeft = 2115,
-     .extra =
-         [](Design &d) {
-             d.minButton = false;
-             d.maxButton = true;
-         }},
-    {.unit = 12, .verdictWidth = 3960},
-    {.unit = 14, .verdictWidth = 3960, .startOverLeft = 2115, .startOver = "&Start Over"},
-    // The banner reaches 15 twips into the verdict and lies on top of it.
-    {.unit = 16, .verdictWidth = 4080, .bannerHeight = 495, .startOver = "&Start Over",
-     .extra = [](Design &d) { menu::apply(d, {{"mnuListofTerms", "&ListofTerms"}}); }},
-    {.unit = 18, .verdictWidth = 4080,
-     .extra = [](Design &d) { menu::rename(d, "mnuVozoruzRepairUnit", "mnVozoruzRepairUnit"); }},
-    {.unit = 20, .verdictWidth = 4080, .warningFirst = true,
-     .extra = [](Design &d) { menu::apply(d, {{"mnuABNonrepairableArea", "A-B Nonrepairable Area"}}); }},
-};
+std::span<const JxResult> results()
+{
+    static const JxResult t[] = {
+        {.unit = 4, .verdictWidth = 3840, .verdictHeight = 495, .warningFirst = true,
+         .extra =
+             [](Design &d) {
+                 // Opening the Attention menu shows the warning at once; its
+                 // item shows it too.
+                 menu::opens(d, "mnuAttention", "frmAttention");
+             }},
+        {.unit = 6, .verdictWidth = 4080, .verdictHeight = 495, .warningFirst = true},
+        {.unit = 8, .verdictWidth = 3960, .verdictHeight = 495, .warningFirst = true,
+         .extra = [](Design &d) { menu::remove(d, "mnuRadialSidewallInjury"); }},
+        {.unit = 10, .verdictWidth = 4080, .bannerHeight = 255, .startOverLeft = 2115,
+         .extra =
+             [](Design &d) {
+                 d.minButton = false;
+                 d.maxButton = true;
+             }},
+        {.unit = 12, .verdictWidth = 3960},
+        {.unit = 14, .verdictWidth = 3960, .startOverLeft = 2115, .startOver = "&Start Over"},
+        // The banner reaches 15 twips into the verdict and lies on top of it.
+        {.unit = 16, .verdictWidth = 4080, .bannerHeight = 495, .startOver = "&Start Over",
+         .extra = [](Design &d) { menu::apply(d, {{"mnuListofTerms", "&ListofTerms"}}); }},
+        {.unit = 18, .verdictWidth = 4080,
+         .extra = [](Design &d) { menu::rename(d, "mnuVozoruzRepairUnit", "mnVozoruzRepairUnit"); }},
+        {.unit = 20, .verdictWidth = 4080, .warningFirst = true,
+         .extra = [](Design &d) { menu::apply(d, {{"mnuABNonrepairableArea", "A-B Nonrepairable Area"}}); }},
+    };
+    return t;
+}
 
-std::string resultName(int unit) { return kJx + std::to_string(unit); }
+std::string resultName(int unit) { return std::string(kJx) + std::to_string(unit); }
 
 Design jxResult(const JxResult &r)
 {
@@ -115,47 +120,51 @@ struct JxList {
     void (*extra)(Design &) = nullptr;
 };
 
-const JxList kLists[] = {
-    {.ply = 4, .units = {4, 4, 4, 4}, .bannerHeight = 255, .wideNumbers = false, .questionWidth = 4575,
-     .extra =
-         [](Design &d) {
-             d.at("lblBanner").geom.width = 4575;
-             menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzReapirUnit");
-         }},
-    {.ply = 8, .units = {4, 6, 6, 6, 6, 6}, .wideNumbers = false, .questionWidth = 4575,
-     .extra =
-         [](Design &d) {
-             // An empty entry after the heading: numbered entry k stands one further down.
-             auto &list = d.at("cmbInjury");
-             list.entries.insert(list.entries.begin() + 1, "");
-             d.confirm->offset = -1;
-         }},
-    {.ply = 12, .units = {4, 6, 6, 6, 6, 8, 8}, .wideNumbers = false, .questionWidth = 4575,
-     .extra = [](Design &d) { menu::rename(d, "mnuABNonrepairableArea", "mnuABNonrepairArea"); }},
-    {.ply = 16, .units = {4, 6, 6, 8, 8, 10, 10, 10, 12}, .bannerHeight = 255, .listFirst = false},
-    {.ply = 20, .units = {4, 6, 6, 8, 8, 10, 10, 10, 12, 12}, .bannerHeight = 255, .listFirst = false,
-     .extra =
-         [](Design &d) {
-             // A second GO! picture, Image3, lies over Image2 and takes every click.
-             auto &under = d.at("Image2");
-             under.onClick = {};
-             auto over = under;
-             over.name = "Image3";
-             over.onClick = Confirm{};
-             d.controls.insert(d.controls.begin(), over);
-         }},
-    {.ply = 24, .units = {6, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16}},
-    {.ply = 28, .units = {6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16, 16, 18},
-     .extra = [](Design &d) { menu::rename(d, "mnuABNonrepairableArea", "mnABNonrepairableArea"); }},
-    {.ply = 36, .units = {6, 6, 8, 8, 10, 10, 12, 12, 14, 16, 18, 18, 18, 20}, .bannerHeight = 255},
-    {.ply = 44, .units = {6, 6, 8, 8, 10, 12, 12, 14, 16, 16, 18, 18, 20, 20, 20},
-     .extra = [](Design &d) { menu::rename(d, "mnuWarning", "mnuWaring"); }},
-    {.ply = 52, .units = {6, 8, 8, 10, 12, 14, 14, 16, 16, 18, 18, 20, 20, 20, 20}, .bannerHeight = 255,
-     .extra = [](Design &d) { menu::apply(d, {{"mnuGlossary", "&Glosssary"}}); }},
-    {.ply = 60, .units = {6, 8, 8, 10, 12, 14, 14, 16, 18, 18, 18, 20, 20, 20, 20}},
-    {.ply = 62, .units = {8, 10, 10, 12, 14, 14, 16, 16, 18, 18, 18, 20, 20, 20, 20},
-     .extra = [](Design &d) { d.at("cmbInjury").text = "Injury Size"; }},
-};
+std::span<const JxList> lists()
+{
+    static const JxList t[] = {
+        {.ply = 4, .units = {4, 4, 4, 4}, .bannerHeight = 255, .wideNumbers = false, .questionWidth = 4575,
+         .extra =
+             [](Design &d) {
+                 d.at("lblBanner").geom.width = 4575;
+                 menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzReapirUnit");
+             }},
+        {.ply = 8, .units = {4, 6, 6, 6, 6, 6}, .wideNumbers = false, .questionWidth = 4575,
+         .extra =
+             [](Design &d) {
+                 // An empty entry after the heading: numbered entry k stands one further down.
+                 auto &list = d.at("cmbInjury");
+                 list.entries.insert(list.entries.begin() + 1, "");
+                 d.confirm->offset = -1;
+             }},
+        {.ply = 12, .units = {4, 6, 6, 6, 6, 8, 8}, .wideNumbers = false, .questionWidth = 4575,
+         .extra = [](Design &d) { menu::rename(d, "mnuABNonrepairableArea", "mnuABNonrepairArea"); }},
+        {.ply = 16, .units = {4, 6, 6, 8, 8, 10, 10, 10, 12}, .bannerHeight = 255, .listFirst = false},
+        {.ply = 20, .units = {4, 6, 6, 8, 8, 10, 10, 10, 12, 12}, .bannerHeight = 255, .listFirst = false,
+         .extra =
+             [](Design &d) {
+                 // A second GO! picture, Image3, lies over Image2 and takes every click.
+                 auto &under = d.at("Image2");
+                 under.onClick = {};
+                 auto over = under;
+                 over.name = "Image3";
+                 over.onClick = Confirm{};
+                 d.controls.insert(d.controls.begin(), over);
+             }},
+        {.ply = 24, .units = {6, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16}},
+        {.ply = 28, .units = {6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16, 16, 18},
+         .extra = [](Design &d) { menu::rename(d, "mnuABNonrepairableArea", "mnABNonrepairableArea"); }},
+        {.ply = 36, .units = {6, 6, 8, 8, 10, 10, 12, 12, 14, 16, 18, 18, 18, 20}, .bannerHeight = 255},
+        {.ply = 44, .units = {6, 6, 8, 8, 10, 12, 12, 14, 16, 16, 18, 18, 20, 20, 20},
+         .extra = [](Design &d) { menu::rename(d, "mnuWarning", "mnuWaring"); }},
+        {.ply = 52, .units = {6, 8, 8, 10, 12, 14, 14, 16, 16, 18, 18, 20, 20, 20, 20}, .bannerHeight = 255,
+         .extra = [](Design &d) { menu::apply(d, {{"mnuGlossary", "&Glosssary"}}); }},
+        {.ply = 60, .units = {6, 8, 8, 10, 12, 14, 14, 16, 18, 18, 18, 20, 20, 20, 20}},
+        {.ply = 62, .units = {8, 10, 10, 12, 14, 14, 16, 16, 18, 18, 18, 20, 20, 20, 20},
+         .extra = [](Design &d) { d.at("cmbInjury").text = "Injury Size"; }},
+    };
+    return t;
+}
 
 // Confirmed by position: the heading is 0, numbered entry k is k; the
 // list's own screen is hidden first.
@@ -174,7 +183,8 @@ Design sizeList(const JxList &l)
     confirm.table.push_back({sized + 1, kSorry});
     narrowList(d, {"Injury Size ", std::move(entries), std::move(confirm)}, {840, 1080, 3015, 0}, 4200);
     back(d, kJxPly, HF);
-    tabOrder(d, l.listFirst ? kListFirst : kBackFirst);
+    const FocusOrder &focus = l.listFirst ? kListFirst : kBackFirst;
+    tabOrder(d, {focus.begin(), focus.end()});
     if (l.extra) l.extra(d);
     return d;
 }
@@ -184,8 +194,8 @@ Design sizeList(const JxList &l)
 void declareJx(Catalogue &c)
 {
     c.add(kJxPly, plyRatingList);
-    for (const auto &l : kLists) c.add(listName(l.ply), [&l] { return sizeList(l); });
-    for (const auto &r : kResults) c.add(resultName(r.unit), [&r] { return jxResult(r); });
+    for (const auto &l : lists()) c.add(listName(l.ply), [&l] { return sizeList(l); });
+    for (const auto &r : results()) c.add(resultName(r.unit), [&r] { return jxResult(r); });
     c.add(kSorry, jxRefusal);
 }
 

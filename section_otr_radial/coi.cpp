@@ -15,11 +15,11 @@ using namespace layout;
 
 namespace {
 
-const std::string kBanner = "Vozoruz Radial OTR Tire Repair Guide";
-const std::string kEntry = kGiant + "RadialorBias";
-const std::string kWay = kGiant + "COIorTRV";
-const std::string kLocation = kGiant + "RadialLocation";
-const std::string kSorry = kGiant + "UnitSorry";
+constexpr const char *kBanner = "Vozoruz Radial OTR Tire Repair Guide";
+constexpr const char *kEntry = "frmSectionGiantRadialorBias";
+constexpr const char *kWay = "frmSectionGiantCOIorTRV";
+constexpr const char *kLocation = "frmSectionGiantRadialLocation";
+constexpr const char *kSorry = "frmSectionGiantUnitSorry";
 
 // --- The two questions of the OTR banner: radial or bias, then which radial
 // way. Both answer with cmdRadial and cmdBias.
@@ -36,14 +36,18 @@ struct TwoWays {
     bool icon = true;
 };
 
-const TwoWays kTwoWays[] = {
-    {.name = kEntry, .question = "Chose the type of tire ply.", .questionTop = 600,
-     .radial = "Radial", .radialTarget = kWay, .bias = "Bias", .biasTarget = kGiant + "ZVorJX",
-     .backTarget = "frmSectionRepair", .focus = {"cmdRadial", "cmdBias", "cmdBack", "cmdWarning"}},
-    {.name = kWay, .question = "C.O.I.(center over injury) or TRV?", .questionTop = 720,
-     .radial = "C.O.I", .radialTarget = kLocation, .bias = "TRV", .biasTarget = kGiant + "TRV",
-     .backTarget = kEntry, .focus = {"cmdWarning", "cmdBack", "cmdBias", "cmdRadial"}, .icon = false},
-};
+std::span<const TwoWays> wayQuestions()
+{
+    static const TwoWays t[] = {
+        {.name = kEntry, .question = "Chose the type of tire ply.", .questionTop = 600,
+         .radial = "Radial", .radialTarget = kWay, .bias = "Bias", .biasTarget = std::string(kGiant) + "ZVorJX",
+         .backTarget = "frmSectionRepair", .focus = {"cmdRadial", "cmdBias", "cmdBack", "cmdWarning"}},
+        {.name = kWay, .question = "C.O.I.(center over injury) or TRV?", .questionTop = 720,
+         .radial = "C.O.I", .radialTarget = kLocation, .bias = "TRV", .biasTarget = std::string(kGiant) + "TRV",
+         .backTarget = kEntry, .focus = {"cmdWarning", "cmdBack", "cmdBias", "cmdRadial"}, .icon = false},
+    };
+    return t;
+}
 
 Design twoWays(const TwoWays &q)
 {
@@ -62,9 +66,9 @@ Design location()
     auto d = otrScreen(kLocation, kBanner, 495);
     question(d, "Label1", "Where is the injury located?", {840, 600, 4455, 255});
     answerRow(d,
-              {{"Command1", "  Shoulder   Injury \"S\"", 360, kGiant + "RadialShoulder"},
-               {"Command2", "       Crown       Injury \"C\"", 2115, kGiant + "RadialCrown"},
-               {"Command3", "Sidewall Injury W x L", 3855, kGiant + "RadialSidewall"}},
+              {{"Command1", "  Shoulder   Injury \"S\"", 360, std::string(kGiant) + "RadialShoulder"},
+               {"Command2", "       Crown       Injury \"C\"", 2115, std::string(kGiant) + "RadialCrown"},
+               {"Command3", "Sidewall Injury W x L", 3855, std::string(kGiant) + "RadialSidewall"}},
               HF);
     back(d, kWay, HF);
     tabOrder(d, {"cmdWarning", "cmdBack", "Command1", "Command2", "Command3"});
@@ -85,23 +89,27 @@ struct InjuryList {
     Renames renamed = {};
 };
 
-const InjuryList kInjuryLists[] = {
-    {.location = "Crown", .bannerHeight = 375, .order = HF, .blankLine = "",
-     .sizes = {"3/8   ", "1", "1 Crown Repair Only", "1 1/2", "1 1/2 Crown Repair only", "2",
-               "2 Crown Repair Only", "2 1/2", "2 1/1 Crown Repair Only", "3", "3 Crown Repair Only", "3 1/2",
-               "3 1/2 Crown Repair Only", "4 Crown Repair Only", "4 1/2 Crown Repair Only", "5 Crown Repair Only",
-               "5 1/2 Crown Repair only", "Over 5 1/2 inches."}},
-    {.location = "Shoulder", .bannerHeight = 375, .order = HF, .blankLine = "",
-     .sizes = {"3/8", "3/4", "1", "1 1/2", "2", "2 1/2", "2 3/4", "Over 2 3/4 inches."},
-     .menu = {{"mnuListofTerms", "&ListofTerms"}}},
-    {.location = "Sidewall", .bannerHeight = 255, .order = SF, .blankLine = "  ",
-     .sizes = {"3/8 x 2 1/2", "1/2 x 4", "3/4 x 3", "1 1/4 x 2", "3/4 x 6", "1 x 4 1/2", "1 1/2 x 3", "1 1/4x 10",
-               "2 x 8", "2 3/8 x 6 1/2", "2 x 10", "3 x 7", "4 x 5", "4 1/2 x 4", "2 x 14", "3 x 9", "4 x 7",
-               "4 1/2 x 6", "2 x 17", "3 x 11", "4 x 9", "5 x 7", "Over 5 x 7 inches."},
-     .renamed = {{"mnuABNonrepairableArea", "mnuABNnrepairableArea"}}},
-};
+std::span<const InjuryList> injuryLists()
+{
+    static const InjuryList t[] = {
+        {.location = "Crown", .bannerHeight = 375, .order = HF, .blankLine = "",
+         .sizes = {"3/8   ", "1", "1 Crown Repair Only", "1 1/2", "1 1/2 Crown Repair only", "2",
+                   "2 Crown Repair Only", "2 1/2", "2 1/1 Crown Repair Only", "3", "3 Crown Repair Only", "3 1/2",
+                   "3 1/2 Crown Repair Only", "4 Crown Repair Only", "4 1/2 Crown Repair Only", "5 Crown Repair Only",
+                   "5 1/2 Crown Repair only", "Over 5 1/2 inches."}},
+        {.location = "Shoulder", .bannerHeight = 375, .order = HF, .blankLine = "",
+         .sizes = {"3/8", "3/4", "1", "1 1/2", "2", "2 1/2", "2 3/4", "Over 2 3/4 inches."},
+         .menu = {{"mnuListofTerms", "&ListofTerms"}}},
+        {.location = "Sidewall", .bannerHeight = 255, .order = SF, .blankLine = "  ",
+         .sizes = {"3/8 x 2 1/2", "1/2 x 4", "3/4 x 3", "1 1/4 x 2", "3/4 x 6", "1 x 4 1/2", "1 1/2 x 3", "1 1/4x 10",
+                   "2 x 8", "2 3/8 x 6 1/2", "2 x 10", "3 x 7", "4 x 5", "4 1/2 x 4", "2 x 14", "3 x 9", "4 x 7",
+                   "4 1/2 x 6", "2 x 17", "3 x 11", "4 x 9", "5 x 7", "Over 5 x 7 inches."},
+         .renamed = {{"mnuABNonrepairableArea", "mnuABNnrepairableArea"}}},
+    };
+    return t;
+}
 
-std::string injuryListName(const InjuryList &l) { return kGiant + "Radial" + l.location; }
+std::string injuryListName(const InjuryList &l) { return std::string(kGiant) + "Radial" + l.location; }
 
 Design injuryList(const InjuryList &l)
 {
@@ -112,7 +120,7 @@ Design injuryList(const InjuryList &l)
     const int last = int(l.sizes.size());
     for (int k = 1; k <= last; ++k) {
         entries.push_back(numbered(k, 1) + l.sizes[std::size_t(k - 1)]);
-        rule.table.push_back({k, k == last ? kSorry : kGiant + l.location + std::to_string(k)});
+        rule.table.push_back({k, k == last ? kSorry : std::string(kGiant) + l.location + std::to_string(k)});
     }
     narrowList(d, {"Injury Size.", std::move(entries), std::move(rule)}, {840, 1080, 3000, 0}, 4080, 960);
     back(d, kLocation, SF);
@@ -134,27 +142,31 @@ struct VozoruzResult {
     Renames renamed = {};
 };
 
-const VozoruzResult kResults[] = {
-    {.unit = 24, .bannerHeight = 255, .startOverFirst = true},
-    {.unit = 40, .bannerHeight = 255, .startOverFirst = true,
-     .menu = {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}}},
-    {.unit = 42, .bannerHeight = 375, .startOverFirst = false},
-    {.unit = 44, .bannerHeight = 255, .startOverFirst = true},
-    {.unit = 45, .bannerHeight = 255, .startOverFirst = true},
-    {.unit = 46, .bannerHeight = 255, .startOverFirst = true},
-    {.unit = 50, .bannerHeight = 255, .startOverFirst = true, .startOverLeft = 2160},
-    {.unit = 52, .bannerHeight = 375, .startOverFirst = false, .startOverLeft = 2160},
-    {.unit = 55, .bannerHeight = 375, .startOverFirst = true},
-    {.unit = 56, .bannerHeight = 375, .startOverFirst = false, .menu = {{"mnuListofTerms", "List of Terms"}},
-     .renamed = {{"mnuWarning", "mnuWarninig"}}},
-    {.unit = 60, .bannerHeight = 375, .startOverFirst = false},
-    {.unit = 65, .bannerHeight = 375, .startOverFirst = false},
-    {.unit = 75, .bannerHeight = 375, .startOverFirst = false,
-     .menu = {{"mnuABNonrepairableArea", "&A-B Nonrepairale Area"}}},
-    {.unit = 85, .bannerHeight = 375, .startOverFirst = false},
-};
+std::span<const VozoruzResult> results()
+{
+    static const VozoruzResult t[] = {
+        {.unit = 24, .bannerHeight = 255, .startOverFirst = true},
+        {.unit = 40, .bannerHeight = 255, .startOverFirst = true,
+         .menu = {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}}},
+        {.unit = 42, .bannerHeight = 375, .startOverFirst = false},
+        {.unit = 44, .bannerHeight = 255, .startOverFirst = true},
+        {.unit = 45, .bannerHeight = 255, .startOverFirst = true},
+        {.unit = 46, .bannerHeight = 255, .startOverFirst = true},
+        {.unit = 50, .bannerHeight = 255, .startOverFirst = true, .startOverLeft = 2160},
+        {.unit = 52, .bannerHeight = 375, .startOverFirst = false, .startOverLeft = 2160},
+        {.unit = 55, .bannerHeight = 375, .startOverFirst = true},
+        {.unit = 56, .bannerHeight = 375, .startOverFirst = false, .menu = {{"mnuListofTerms", "List of Terms"}},
+         .renamed = {{"mnuWarning", "mnuWarninig"}}},
+        {.unit = 60, .bannerHeight = 375, .startOverFirst = false},
+        {.unit = 65, .bannerHeight = 375, .startOverFirst = false},
+        {.unit = 75, .bannerHeight = 375, .startOverFirst = false,
+         .menu = {{"mnuABNonrepairableArea", "&A-B Nonrepairale Area"}}},
+        {.unit = 85, .bannerHeight = 375, .startOverFirst = false},
+    };
+    return t;
+}
 
-std::string unitName(int unit) { return unit ? kGiant + "Unit" + std::to_string(unit) : kSorry; }
+std::string unitName(int unit) { return unit ? std::string(kGiant) + "Unit" + std::to_string(unit) : kSorry; }
 
 Design vozoruzResult(const VozoruzResult &r)
 {
@@ -181,7 +193,7 @@ Design refusal()
 // Group I to Group V. A unit number of a row is the Vozoruz result shown for
 // that group, 0 the refusal.
 
-const std::vector<std::string> kGroups{
+constexpr std::array<const char *, 6> kGroups{
     "1. Group I  14.00-16.00,  15.5,  17.5,  20,  20.5",
     "2. Group II  18.00,  21.00,  23.5,  26.5,  20/65-30/65",
     "3. Group III  24.00,  27.00,  29.5,  30.00,  33.00,  ",
@@ -218,82 +230,98 @@ struct Family {
     std::span<const GroupScreen> screens;
 };
 
-const GroupScreen kCrown[] = {
-    {.units = {24, 24, 24, 40, 40}},                           // 3/8
-    {.units = {44, 44, 44, 46, 46}},                           // 1
-    {.units = {45, 45, 45, 55, 55}},                           // 1, crown repair only
-    {.units = {46, 46, 46, 50, 50}},                           // 1 1/2
-    {.units = {45, 45, 55, 55, 55}},                           // 1 1/2, crown repair only
-    {.units = {50, 50, 50, 52, 52}},                           // 2
-    {.units = {55, 55, 55, 65, 65}, .labelWidth = 4095},       // 2, crown repair only
-    {.units = {52, 52, 52, 56, 56}, .labelWidth = 4095},       // 2 1/2
-    {.units = {55, 55, 65, 65, 75}, .labelWidth = 4095, .labelColour = false}, // "2 1/1", crown repair only
-    {.units = {56, 56, 56, 60, 60}, .designText = "Tire Size "}, // 3
-    {.units = {65, 65, 65, 75, 75}},                           // 3, crown repair only
-    {.units = {0, 60, 60, 60, 60}, .designText = "Tire Size "},  // 3 1/2
-    {.units = {65, 65, 75, 75, 75}},                           // 3 1/2, crown repair only
-    {.units = {0, 65, 75, 75, 75}},                            // 4, crown repair only
-    {.units = {0, 75, 75, 75, 75}},                            // 4 1/2, crown repair only
-    {.units = {0, 0, 85, 85, 85}},                             // 5, crown repair only
-    {.units = {0, 0, 0, 85, 85}},                              // 5 1/2, crown repair only
-};
+std::span<const GroupScreen> crownScreens()
+{
+    static const GroupScreen t[] = {
+        {.units = {24, 24, 24, 40, 40}},                           // 3/8
+        {.units = {44, 44, 44, 46, 46}},                           // 1
+        {.units = {45, 45, 45, 55, 55}},                           // 1, crown repair only
+        {.units = {46, 46, 46, 50, 50}},                           // 1 1/2
+        {.units = {45, 45, 55, 55, 55}},                           // 1 1/2, crown repair only
+        {.units = {50, 50, 50, 52, 52}},                           // 2
+        {.units = {55, 55, 55, 65, 65}, .labelWidth = 4095},       // 2, crown repair only
+        {.units = {52, 52, 52, 56, 56}, .labelWidth = 4095},       // 2 1/2
+        {.units = {55, 55, 65, 65, 75}, .labelWidth = 4095, .labelColour = false}, // "2 1/1", crown repair only
+        {.units = {56, 56, 56, 60, 60}, .designText = "Tire Size "}, // 3
+        {.units = {65, 65, 65, 75, 75}},                           // 3, crown repair only
+        {.units = {0, 60, 60, 60, 60}, .designText = "Tire Size "},  // 3 1/2
+        {.units = {65, 65, 75, 75, 75}},                           // 3 1/2, crown repair only
+        {.units = {0, 65, 75, 75, 75}},                            // 4, crown repair only
+        {.units = {0, 75, 75, 75, 75}},                            // 4 1/2, crown repair only
+        {.units = {0, 0, 85, 85, 85}},                             // 5, crown repair only
+        {.units = {0, 0, 0, 85, 85}},                              // 5 1/2, crown repair only
+    };
+    return t;
+}
 
-const GroupScreen kShoulder[] = {
-    {.units = {24, 24, 24, 42, 42}, .listLeft = 188, .labelHeight = 375, .trailingBlank = true,
-     .focus = {"cmbInjury", "cmdWarning", "cmdBack"}},                          // 3/8
-    {.units = {46, 46, 46, 50, 50}, .listLeft = 188, .focus = {"cmdWarning", "cmdBack", "cmbInjury"}}, // 3/4
-    {.units = {50, 50, 50, 52, 52}},                                            // 1
-    {.units = {52, 52, 52, 56, 56}, .renamed = {{"mnuListofTerms", "mnuLisofTerms"}}}, // 1 1/2
-    {.units = {52, 52, 52, 56, 60},
-     .menu = {{"mnuRadialSidewallInjury", "&Radial SidewallInjury"}, {"mnuListofTerms", "&ListofTerms"}},
-     .renamed = {{"mnuAttention", "mnuAtention"}}},                             // 2
-    {.units = {56, 56, 56, 60, 60}},                                            // 2 1/2
-    {.units = {0, 60, 60, 60, 60}, .trailingBlank = true},                      // 2 3/4
-};
+std::span<const GroupScreen> shoulderScreens()
+{
+    static const GroupScreen t[] = {
+        {.units = {24, 24, 24, 42, 42}, .listLeft = 188, .labelHeight = 375, .trailingBlank = true,
+         .focus = {"cmbInjury", "cmdWarning", "cmdBack"}},                          // 3/8
+        {.units = {46, 46, 46, 50, 50}, .listLeft = 188, .focus = {"cmdWarning", "cmdBack", "cmbInjury"}}, // 3/4
+        {.units = {50, 50, 50, 52, 52}},                                            // 1
+        {.units = {52, 52, 52, 56, 56}, .renamed = {{"mnuListofTerms", "mnuLisofTerms"}}}, // 1 1/2
+        {.units = {52, 52, 52, 56, 60},
+         .menu = {{"mnuRadialSidewallInjury", "&Radial SidewallInjury"}, {"mnuListofTerms", "&ListofTerms"}},
+         .renamed = {{"mnuAttention", "mnuAtention"}}},                             // 2
+        {.units = {56, 56, 56, 60, 60}},                                            // 2 1/2
+        {.units = {0, 60, 60, 60, 60}, .trailingBlank = true},                      // 2 3/4
+    };
+    return t;
+}
 
-const std::vector<menu::Edit> kCompanyMisspelt{{"mnuDuvurorCompany", "&Duvuror Comapny"}};
+std::span<const GroupScreen> sidewallScreens()
+{
+    static const std::vector<menu::Edit> kCompanyMisspelt{{"mnuDuvurorCompany", "&Duvuror Comapny"}};
+    static const GroupScreen t[] = {
+        {.units = {24, 24, 24, 24, 24}, .labelColour = false},                   // 3/8 x 2 1/2
+        {.units = {44, 44, 44, 44, 44}, .labelColour = false, .icon = false, .menu = kCompanyMisspelt}, // 1/2 x 4
+        {.units = {44, 44, 44, 44, 44}, .designText = "Tire Size "},               // 3/4 x 3
+        {.units = {44, 44, 44, 46, 46}, .designText = "Tire Size "},               // 1 1/4 x 2
+        {.units = {46, 46, 46, 46, 46}},                                           // 3/4 x 6
+        {.units = {46, 46, 46, 46, 46}},                                           // 1 x 4 1/2
+        {.units = {46, 46, 46, 50, 50}},                                           // 1 1/2 x 3
+        {.units = {50, 50, 50, 50, 50}},                                           // 1 1/4 x 10
+        {.units = {50, 50, 50, 52, 52}},                                           // 2 x 8
+        {.units = {50, 50, 50, 50, 50}},                                           // 2 3/8 x 6 1/2
+        {.units = {52, 52, 52, 52, 52}},                                           // 2 x 10
+        {.units = {52, 52, 52, 52, 52}},                                           // 3 x 7
+        {.units = {52, 52, 52, 52, 52}},                                           // 4 x 5
+        {.units = {52, 52, 52, 52, 52}},                                           // 4 1/2 x 4
+        {.units = {0, 56, 56, 56, 56}},                                            // 2 x 14
+        {.units = {0, 56, 56, 56, 56}},                                            // 3 x 9
+        {.units = {0, 56, 56, 56, 56}},                                            // 4 x 7
+        {.units = {0, 56, 56, 56, 56}},                                            // 4 1/2 x 6
+        {.units = {0, 0, 60, 60, 60}},                                             // 2 x 17
+        {.units = {0, 0, 60, 60, 60}},                                             // 3 x 11
+        {.units = {0, 0, 60, 60, 60}},                                             // 4 x 9
+        {.units = {0, 0, 60, 60, 60}},                                             // 5 x 7
+    };
+    return t;
+}
 
-const GroupScreen kSidewall[] = {
-    {.units = {24, 24, 24, 24, 24}, .labelColour = false},                   // 3/8 x 2 1/2
-    {.units = {44, 44, 44, 44, 44}, .labelColour = false, .icon = false, .menu = kCompanyMisspelt}, // 1/2 x 4
-    {.units = {44, 44, 44, 44, 44}, .designText = "Tire Size "},               // 3/4 x 3
-    {.units = {44, 44, 44, 46, 46}, .designText = "Tire Size "},               // 1 1/4 x 2
-    {.units = {46, 46, 46, 46, 46}},                                           // 3/4 x 6
-    {.units = {46, 46, 46, 46, 46}},                                           // 1 x 4 1/2
-    {.units = {46, 46, 46, 50, 50}},                                           // 1 1/2 x 3
-    {.units = {50, 50, 50, 50, 50}},                                           // 1 1/4 x 10
-    {.units = {50, 50, 50, 52, 52}},                                           // 2 x 8
-    {.units = {50, 50, 50, 50, 50}},                                           // 2 3/8 x 6 1/2
-    {.units = {52, 52, 52, 52, 52}},                                           // 2 x 10
-    {.units = {52, 52, 52, 52, 52}},                                           // 3 x 7
-    {.units = {52, 52, 52, 52, 52}},                                           // 4 x 5
-    {.units = {52, 52, 52, 52, 52}},                                           // 4 1/2 x 4
-    {.units = {0, 56, 56, 56, 56}},                                            // 2 x 14
-    {.units = {0, 56, 56, 56, 56}},                                            // 3 x 9
-    {.units = {0, 56, 56, 56, 56}},                                            // 4 x 7
-    {.units = {0, 56, 56, 56, 56}},                                            // 4 1/2 x 6
-    {.units = {0, 0, 60, 60, 60}},                                             // 2 x 17
-    {.units = {0, 0, 60, 60, 60}},                                             // 3 x 11
-    {.units = {0, 0, 60, 60, 60}},                                             // 4 x 9
-    {.units = {0, 0, 60, 60, 60}},                                             // 5 x 7
-};
-
-const Family kFamilies[] = {
-    {.location = "Crown", .injuryList = kGiant + "RadialCrown", .listLeft = 188, .labelHeight = 375,
-     .goLeft = 2520, .focus = {"cmbInjury", "cmdWarning", "cmdBack"},
-     .stacking = {"cmdBack", "cmdWarning", "cmbInjury", "Image2", "Label1", "lblBack", "Image1", "Banner"},
-     .screens = kCrown},
-    {.location = "Shoulder", .injuryList = kGiant + "RadialShoulder", .listLeft = 195, .labelHeight = 255,
-     .goLeft = 2475, .focus = {"cmdBack", "cmdWarning", "cmbInjury"}, .stacking = {}, .screens = kShoulder},
-    {.location = "Sidewall", .injuryList = kGiant + "RadialSidewall", .listLeft = 195, .labelHeight = 375,
-     .goLeft = 2475, .focus = {"cmdBack", "cmdWarning", "cmbInjury"},
-     .stacking = {"cmbInjury", "cmdWarning", "cmdBack", "Banner", "Image1", "lblBack", "Label1", "Image2"},
-     .screens = kSidewall},
-};
+std::span<const Family> families()
+{
+    static const Family t[] = {
+        {.location = "Crown", .injuryList = std::string(kGiant) + "RadialCrown", .listLeft = 188, .labelHeight = 375,
+         .goLeft = 2520, .focus = {"cmbInjury", "cmdWarning", "cmdBack"},
+         .stacking = {"cmdBack", "cmdWarning", "cmbInjury", "Image2", "Label1", "lblBack", "Image1", "Banner"},
+         .screens = crownScreens()},
+        {.location = "Shoulder", .injuryList = std::string(kGiant) + "RadialShoulder", .listLeft = 195,
+         .labelHeight = 255, .goLeft = 2475, .focus = {"cmdBack", "cmdWarning", "cmbInjury"}, .stacking = {},
+         .screens = shoulderScreens()},
+        {.location = "Sidewall", .injuryList = std::string(kGiant) + "RadialSidewall", .listLeft = 195,
+         .labelHeight = 375, .goLeft = 2475, .focus = {"cmdBack", "cmdWarning", "cmbInjury"},
+         .stacking = {"cmbInjury", "cmdWarning", "cmdBack", "Banner", "Image1", "lblBack", "Label1", "Image2"},
+         .screens = sidewallScreens()},
+    };
+    return t;
+}
 
 std::string groupScreenName(const Family &f, std::size_t i)
 {
-    return kGiant + f.location + std::to_string(i + 1);
+    return std::string(kGiant) + f.location + std::to_string(i + 1);
 }
 
 Design groupScreen(const Family &f, std::size_t i)
@@ -304,7 +332,7 @@ Design groupScreen(const Family &f, std::size_t i)
     auto &q = question(d, "Label1", "Select the tire size from the list below.",
                        {840, 600, s.labelWidth, s.labelHeight ? s.labelHeight : f.labelHeight});
     if (!s.labelColour) q.fore.reset();
-    auto entries = kGroups;
+    std::vector<std::string> entries(kGroups.begin(), kGroups.end());
     if (std::string(f.location) == "Shoulder") {
         entries[2] = kShoulderGroupIII;
         entries[3] = std::string(kShoulderGroupIIICont) + (s.trailingBlank ? " " : "");
@@ -325,12 +353,12 @@ Design groupScreen(const Family &f, std::size_t i)
 
 void declareCenterOverInjury(Catalogue &c)
 {
-    for (const auto &q : kTwoWays) c.add(q.name, [&q] { return twoWays(q); });
+    for (const auto &q : wayQuestions()) c.add(q.name, [&q] { return twoWays(q); });
     c.add(kLocation, location);
-    for (const auto &l : kInjuryLists) c.add(injuryListName(l), [&l] { return injuryList(l); });
-    for (const auto &r : kResults) c.add(unitName(r.unit), [&r] { return vozoruzResult(r); });
+    for (const auto &l : injuryLists()) c.add(injuryListName(l), [&l] { return injuryList(l); });
+    for (const auto &r : results()) c.add(unitName(r.unit), [&r] { return vozoruzResult(r); });
     c.add(kSorry, refusal);
-    for (const auto &f : kFamilies)
+    for (const auto &f : families())
         for (std::size_t i = 0; i < f.screens.size(); ++i)
             c.add(groupScreenName(f, i), [&f, i] { return groupScreen(f, i); });
 }

@@ -15,8 +15,8 @@ namespace shell::otr_radial {
 inline constexpr auto HF = Order::HideFirst;
 inline constexpr auto SF = Order::ShowFirst;
 
-inline const std::string kGiant = "frmSectionGiant";
-inline const std::string kUnsafe =
+inline constexpr const char *kGiant = "frmSectionGiant";
+inline constexpr const char *kUnsafe =
     "The information you've provided indicates that it's unsafe to repair this type of injury.";
 
 // Menu controls named otherwise on one screen: {current name, its name there}.

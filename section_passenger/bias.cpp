@@ -5,6 +5,7 @@
 #include "shell/menu.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,9 @@ using namespace layout;
 
 namespace {
 
-const std::string kBanner = "ZV Passenger Bias Tire Repair Guide";
-const std::string kBias = "frmSectionPassenger";
-const std::string kPlyQuestion = kBias + "Bias";
+constexpr const char *kBanner = "ZV Passenger Bias Tire Repair Guide";
+constexpr const char *kBias = "frmSectionPassenger";
+constexpr const char *kPlyQuestion = "frmSectionPassengerBias";
 
 // The ply question and the size lists: "Back" and "!" 45 twips further right.
 Design biasQuestion(std::string name, std::string questionText, Rect questionRect)
@@ -29,7 +30,7 @@ Design biasQuestion(std::string name, std::string questionText, Rect questionRec
 }
 
 // The injury sizes by entry number, 1 to 11.
-const std::array<std::string, 11> kSizes{"1/4", "3/8", "1/2", "3/4", "1", "1 1/2", "2", "2 1/2", "3  ", "4", "5"};
+constexpr std::array<const char *, 11> kSizes{"1/4", "3/8", "1/2", "3/4", "1", "1 1/2", "2", "2 1/2", "3  ", "4", "5"};
 
 // One size list per ply rating. Each numbered entry k reads "k." and its
 // size; the last entry is the list's Over entry. The confirm table gives
@@ -46,41 +47,45 @@ struct PlyList {
     void (*extra)(Design &) = nullptr;
 };
 
-const PlyList kLists[] = {
-    {"4", 4335, false, false, false, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {7, 6}}, "9.   Over 2 1/1 inches. ",
-     {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
-     [](Design &d) {
-         // The only list that moves on as a number is typed into it.
-         auto &list = d.at("cmbInjury");
-         list.text = "Injury Size";
-         list.onChange = TypedEntry{};
-         back(d, kPlyQuestion, SF);
-     }},
-    {"6", 4335, true, false, false, {}, "9.   Over 2 1/2 inches.",
-     {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"}},
-    {"8", 4335, true, false, false, {}, "10. Over 3 inches.",
-     {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV73", "ZV64", "ZV84", "ZV96", "Sorry"}},
-    {"10", 4575, false, true, false, {{4, 1}}, "11. Over 4 inches.",
-     {"ZV2", "ZV2", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "ZV84", "ZV96", "ZV156", "Sorry"}},
-    {"12", 4575, true, true, false, {{5, 10}}, "11. Over 4 inches.",
-     {"ZV2", "ZV2", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "Sorry"},
-     [](Design &d) { shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}); }},
-    {"14", 4575, false, true, true, {}, "11.  Over 4 inches.",
-     {"ZV2", "ZV3", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV126", "ZV126", "ZV156", "Sorry"},
-     [](Design &d) {
-         shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"}});
-         menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzRadialUnit");
-         shell::menu::apply(d, {{"mnuVozoruzRadialUnit", "&Vozoruz Radial Unit"}});
-     }},
-    {"16", 4575, false, true, false, {}, "12. Over 5 inches.",
-     {"ZV3", "ZV42", "ZV53", "ZV64", "ZV84", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"}},
-    {"18", 4575, true, false, false, {{8, 4}}, "12. Over 5 inches.",
-     {"ZV3", "ZV53", "ZV73", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188", "Sorry"}},
-    {"20", 4335, true, false, false, {{4, 1}}, "12. Over 5 inches.",
-     {"ZV42", "ZV73", "ZV64", "ZV84", "ZV96", "ZV126", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188", "Sorry"}},
-};
+std::span<const PlyList> lists()
+{
+    static const PlyList t[] = {
+        {"4", 4335, false, false, false, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {7, 6}}, "9.   Over 2 1/1 inches. ",
+         {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
+         [](Design &d) {
+             // The only list that moves on as a number is typed into it.
+             auto &list = d.at("cmbInjury");
+             list.text = "Injury Size";
+             list.onChange = TypedEntry{};
+             back(d, kPlyQuestion, SF);
+         }},
+        {"6", 4335, true, false, false, {}, "9.   Over 2 1/2 inches.",
+         {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"}},
+        {"8", 4335, true, false, false, {}, "10. Over 3 inches.",
+         {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV73", "ZV64", "ZV84", "ZV96", "Sorry"}},
+        {"10", 4575, false, true, false, {{4, 1}}, "11. Over 4 inches.",
+         {"ZV2", "ZV2", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "ZV84", "ZV96", "ZV156", "Sorry"}},
+        {"12", 4575, true, true, false, {{5, 10}}, "11. Over 4 inches.",
+         {"ZV2", "ZV2", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "Sorry"},
+         [](Design &d) { shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}); }},
+        {"14", 4575, false, true, true, {}, "11.  Over 4 inches.",
+         {"ZV2", "ZV3", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV126", "ZV126", "ZV156", "Sorry"},
+         [](Design &d) {
+             shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"}});
+             menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzRadialUnit");
+             shell::menu::apply(d, {{"mnuVozoruzRadialUnit", "&Vozoruz Radial Unit"}});
+         }},
+        {"16", 4575, false, true, false, {}, "12. Over 5 inches.",
+         {"ZV3", "ZV42", "ZV53", "ZV64", "ZV84", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"}},
+        {"18", 4575, true, false, false, {{8, 4}}, "12. Over 5 inches.",
+         {"ZV3", "ZV53", "ZV73", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188", "Sorry"}},
+        {"20", 4335, true, false, false, {{4, 1}}, "12. Over 5 inches.",
+         {"ZV42", "ZV73", "ZV64", "ZV84", "ZV96", "ZV126", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188", "Sorry"}},
+    };
+    return t;
+}
 
-std::string listName(const PlyList &l) { return kBias + l.ply + "ply"; }
+std::string listName(const PlyList &l) { return std::string(kBias) + l.ply + "ply"; }
 
 std::vector<std::string> entries(const PlyList &l)
 {
@@ -102,7 +107,8 @@ Design sizeList(const PlyList &l)
 {
     auto d = biasQuestion(listName(l), "What size is the injury?", {840, 600, l.questionWidth, 255});
     ConfirmRule confirm{Reading::Index, -1, {}, "Injury Size.", SF};
-    for (std::size_t k = 1; k <= l.shows.size(); ++k) confirm.table.push_back({int(k), kBias + l.shows[k - 1]});
+    for (std::size_t k = 1; k <= l.shows.size(); ++k)
+        confirm.table.push_back({int(k), std::string(kBias) + l.shows[k - 1]});
     narrowList(d, {"Injury Size ", entries(l), std::move(confirm)});
     back(d, kPlyQuestion, HF);
     if (l.listFirst) tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
@@ -115,7 +121,7 @@ Design plyQuestion()
 {
     auto d = biasQuestion(kPlyQuestion, "What is the tire ply rating?", {885, 600, 4335, 255});
     std::array<std::string, 9> targets;
-    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = listName(kLists[i]);
+    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = listName(lists()[i]);
     plyGrid9(d, targets, HF);
     back(d, "frmPassengerRadialorBias", HF);
     tabOrder(d, {"cmd20ply", "cmdWarning", "cmdBack", "cmd18ply", "cmd16ply", "cmd14ply", "cmd12ply", "cmd10ply",
@@ -135,25 +141,29 @@ struct ZvResult {
     void (*extra)(Design &) = nullptr;
 };
 
-const ZvResult kResults[] = {
-    {"2", 3975, SF},
-    {"3", 3975, SF, true},
-    {"3-2", 4200, SF},
-    {"4-2", 4080, SF},
-    {"5-3", 4080},
-    {"6-4", 3960, HF, true},
-    {"7-3", 4200, HF, false, {{"mnuVozoruzRepairUnit", "&VozoruzRepairUnit"}}},
-    {"8-4", 3960},
-    {"9-6", 4200, HF, false, {{"mnuRadialSidewallInjury", "&Radial SidewallInjury"}}},
-    {"12-6", 4200, HF, false, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}},
-     [](Design &d) {
-         d.icon = false;
-         d.at("lblBanner").geom.height = 255;
-     }},
-    {"15-6", 4080, HF, false, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}},
-    {"16-8", 4080},
-    {"18-8", 4320, HF, false, {}, [](Design &d) { d.at("cmdStartOver").geom.left = 2115; }},
-};
+std::span<const ZvResult> results()
+{
+    static const ZvResult t[] = {
+        {"2", 3975, SF},
+        {"3", 3975, SF, true},
+        {"3-2", 4200, SF},
+        {"4-2", 4080, SF},
+        {"5-3", 4080},
+        {"6-4", 3960, HF, true},
+        {"7-3", 4200, HF, false, {{"mnuVozoruzRepairUnit", "&VozoruzRepairUnit"}}},
+        {"8-4", 3960},
+        {"9-6", 4200, HF, false, {{"mnuRadialSidewallInjury", "&Radial SidewallInjury"}}},
+        {"12-6", 4200, HF, false, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}},
+         [](Design &d) {
+             d.icon = false;
+             d.at("lblBanner").geom.height = 255;
+         }},
+        {"15-6", 4080, HF, false, {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}},
+        {"16-8", 4080},
+        {"18-8", 4320, HF, false, {}, [](Design &d) { d.at("cmdStartOver").geom.left = 2115; }},
+    };
+    return t;
+}
 
 Design endScreen(std::string name, Order startOverOrder, bool warningFirst)
 {
@@ -168,7 +178,7 @@ std::string zvName(const ZvResult &r)
 {
     std::string suffix = r.unit;
     std::erase(suffix, '-');
-    return kBias + "ZV" + suffix;
+    return std::string(kBias) + "ZV" + suffix;
 }
 
 Design zvResult(const ZvResult &r)
@@ -182,7 +192,7 @@ Design zvResult(const ZvResult &r)
 
 Design refusal()
 {
-    auto d = endScreen(kBias + "Sorry", HF, true);
+    auto d = endScreen(std::string(kBias) + "Sorry", HF, true);
     nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.",
                   {735, 720, 3960, 495}, "Non-Repairble Injury");
     d.at("Image2").geom.left = 1268;
@@ -196,9 +206,9 @@ Design refusal()
 void declareBias(Catalogue &c)
 {
     c.add(kPlyQuestion, plyQuestion);
-    for (const auto &l : kLists) c.add(listName(l), [&l] { return sizeList(l); });
-    for (const auto &r : kResults) c.add(zvName(r), [&r] { return zvResult(r); });
-    c.add(kBias + "Sorry", refusal);
+    for (const auto &l : lists()) c.add(listName(l), [&l] { return sizeList(l); });
+    for (const auto &r : results()) c.add(zvName(r), [&r] { return zvResult(r); });
+    c.add(std::string(kBias) + "Sorry", refusal);
 }
 
 } // namespace shell::section_passenger

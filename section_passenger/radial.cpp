@@ -7,6 +7,7 @@
 #include "shell/menu.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,11 @@ using namespace layout;
 
 namespace {
 
-const std::string kBanner = "Vozoruz Radial Passenger Repair Guide";
-const std::string kRadial = "frmPassengerRadial";
-const std::string kSpeed = kRadial + "Speed";
-const std::string kEntry = "frmPassengerRadialorBias";
-const std::string kRefusal = "The information you've provided suggests the injury cannot be fixed.";
+constexpr const char *kBanner = "Vozoruz Radial Passenger Repair Guide";
+constexpr const char *kRadial = "frmPassengerRadial";
+constexpr const char *kSpeed = "frmPassengerRadialSpeed";
+constexpr const char *kEntry = "frmPassengerRadialorBias";
+constexpr const char *kRefusal = "The information you've provided suggests the injury cannot be fixed.";
 
 constexpr std::array<char, 5> kRatings{'Q', 'S', 'H', 'V', 'Z'};
 
@@ -50,7 +51,7 @@ Design speedRating()
     auto d = radialScreen(kSpeed);
     question(d, "lblQuestion", "What size is the tire?", {720, 720, 4335, 495});
     std::array<std::string, 5> targets;
-    for (std::size_t i = 0; i < kRatings.size(); ++i) targets[i] = kRadial + "Location" + kRatings[i];
+    for (std::size_t i = 0; i < kRatings.size(); ++i) targets[i] = std::string(kRadial) + "Location" + kRatings[i];
     speedRow(d, targets, HF, {368, 1448, 2468, 3518, 4568});
     back(d, kEntry, SF);
     tabOrder(d, {"cmdWarning", "cmdBack", "cmdZ", "cmdV", "cmdH", "cmdS", "cmdQ"});
@@ -66,9 +67,18 @@ void locationButtons(Design &d, const std::array<int, 3> &lefts, int top, const 
               HF, top);
 }
 
-const std::string kLocationQuestion = "Where is the location of the injury?";
-const std::vector<std::string> kWarningFirst{"cmdWarning", "cmdBack", "Command1", "Command2", "Command3"};
-const std::vector<std::string> kAnswersFirst{"Command3", "Command2", "Command1", "cmdBack", "cmdWarning"};
+constexpr const char *kLocationQuestion = "Where is the location of the injury?";
+const std::vector<std::string> &warningFirst()
+{
+    static const std::vector<std::string> t{"cmdWarning", "cmdBack", "Command1", "Command2", "Command3"};
+    return t;
+}
+
+const std::vector<std::string> &answersFirst()
+{
+    static const std::vector<std::string> t{"Command3", "Command2", "Command1", "cmdBack", "cmdWarning"};
+    return t;
+}
 
 struct Location {
     char rating;
@@ -76,20 +86,25 @@ struct Location {
     const std::vector<std::string> &focus;
 };
 
-const Location kLocations[] = {
-    {'Q', {375, 2115, 3855}, kWarningFirst}, {'S', {360, 2115, 3855}, kAnswersFirst},
-    {'H', {375, 2115, 3855}, kWarningFirst}, {'V', {360, 2100, 3840}, kWarningFirst},
-    {'Z', {360, 2115, 3855}, kWarningFirst},
-};
+std::span<const Location> locations()
+{
+    static const Location t[] = {
+        {'Q', {375, 2115, 3855}, warningFirst()}, {'S', {360, 2115, 3855}, answersFirst()},
+        {'H', {375, 2115, 3855}, warningFirst()}, {'V', {360, 2100, 3840}, warningFirst()},
+        {'Z', {360, 2115, 3855}, warningFirst()},
+    };
+    return t;
+}
 
 // Each rating's location question leads to the size questions of that
 // rating; on Z the sidewall answer is already the refusal.
 Design location(const Location &l)
 {
-    auto d = radialScreen(kRadial + "Location" + l.rating);
+    auto d = radialScreen(std::string(kRadial) + "Location" + l.rating);
     question(d, "Label1", kLocationQuestion, {720, 600, 4455, 375});
     locationButtons(d, l.lefts, 1320,
-                    {kRadial + "Shoulder" + l.rating, kRadial + "Crown" + l.rating, kRadial + "Sidewall" + l.rating});
+                    {std::string(kRadial) + "Shoulder" + l.rating, std::string(kRadial) + "Crown" + l.rating,
+                     std::string(kRadial) + "Sidewall" + l.rating});
     back(d, kSpeed, HF);
     layout::tabOrder(d, l.focus);
     return d;
@@ -99,14 +114,14 @@ Design location(const Location &l)
 // rating to go on, its answers ask for the rating.
 Design locationWithoutRating()
 {
-    auto d = radialScreen(kRadial + "Location");
+    auto d = radialScreen(std::string(kRadial) + "Location");
     d.at("Banner").fore = colour::DarkRed;
     auto &q = question(d, "Label1", kLocationQuestion, {720, 600, 4455, 375});
     q.font.reset();
     q.fore = colour::SysButtonText;
     locationButtons(d, {375, 2115, 3855}, 1200, {kSpeed, kSpeed, kSpeed});
     back(d, kEntry, SF);
-    layout::tabOrder(d, kAnswersFirst);
+    layout::tabOrder(d, answersFirst());
     // Its menu bar: no company item, a Charts menu, and Help with the glossary.
     auto &bar = *d.menu;
     menu::title(bar, "mnuAboutDuvuror").items.clear();
@@ -133,40 +148,58 @@ struct SizeQuestion {
     std::vector<shell::menu::Edit> menu = {};
 };
 
-const std::vector<std::string> kFirstAnswer{"Command1", "cmdBack", "cmdWarning", "Command3"};
-const std::vector<std::string> kBackFirst{"cmdBack", "cmdWarning", "Command1", "Command3"};
-const std::vector<std::string> kWarningThenAnswers{"cmdWarning", "cmdBack", "Command1", "Command2"};
+const std::vector<std::string> &firstAnswer()
+{
+    static const std::vector<std::string> t{"Command1", "cmdBack", "cmdWarning", "Command3"};
+    return t;
+}
 
-const SizeQuestion kSizeQuestions[] = {
-    {"Crown", 'Q', "Up to 3/8\"", 495, "Other", 3720, {"Command2", "Command1", "cmdBack", "cmdWarning", "Command3"},
-     "Up to 3/4\"", 2107, "Unit14"},
-    {"Crown", 'S', "Up to 1/4\"", 495, "Other", 3720, {"Command3", "cmdWarning", "cmdBack", "Command1", "Command2"},
-     "Up to 1/2\"", 2100, "Unit12"},
-    {"Crown", 'H', "Up to 1/4\"", 1080, "Other", 3120, kFirstAnswer},
-    {"Crown", 'V', "Up to 1/4\"", 1080, "Other", 3120, kFirstAnswer},
-    {"Crown", 'Z', "Up to 1/8\"", 1080, "Other", 3120, kFirstAnswer},
-    {"Shoulder", 'Q', "Up to 1/4\"", 1088, "Other", 3128, kWarningThenAnswers},
-    {"Shoulder", 'S', "Up to 1/4\"", 1095, "Other", 3135, {"Command2", "Command1", "cmdBack", "cmdWarning"}},
-    {"Shoulder", 'H', "Up to 1/8\"", 1095, "Other ", 3135, kWarningThenAnswers, nullptr, 0, nullptr, 495},
-    {"Shoulder", 'V', "Up to 1/8\"", 1095, "Other", 3120, kWarningThenAnswers},
-    {"Shoulder", 'Z', "Up to 1/8\"", 1080, "Other", 3135, kWarningThenAnswers},
-    {"Sidewall", 'Q', "1/4\" x 1/2\"", 435, "Other", 3780,
-     {"Command2", "Command1", "cmdBack", "cmdWarning", "Command3"}, "1/2\" x 1 1/4\"", 2107, "Unit14"},
-    {"Sidewall", 'S', "1/4\" x 1/2\"", 435, "Other", 3780, kWarningFirst, "3/8\" x 1 1/4\"", 2100, "Unit12"},
-    {"Sidewall", 'H', "1/4\" x 1/4\"", 1088, "Other ", 3128, kBackFirst},
-    {"Sidewall", 'V', "1/8\" x 1/8\"", 1095, "Other", 3120, kBackFirst, nullptr, 0, nullptr, 375,
-     {{"mnuRadialSidewallInjury", "Radial Sidewall Injury"}, {"mnuListofTerms", "&ListofTerms"}}},
-};
+const std::vector<std::string> &backFirst()
+{
+    static const std::vector<std::string> t{"cmdBack", "cmdWarning", "Command1", "Command3"};
+    return t;
+}
+
+const std::vector<std::string> &warningThenAnswers()
+{
+    static const std::vector<std::string> t{"cmdWarning", "cmdBack", "Command1", "Command2"};
+    return t;
+}
+
+std::span<const SizeQuestion> sizeQuestions()
+{
+    static const SizeQuestion t[] = {
+        {"Crown", 'Q', "Up to 3/8\"", 495, "Other", 3720, {"Command2", "Command1", "cmdBack", "cmdWarning", "Command3"},
+         "Up to 3/4\"", 2107, "Unit14"},
+        {"Crown", 'S', "Up to 1/4\"", 495, "Other", 3720, {"Command3", "cmdWarning", "cmdBack", "Command1", "Command2"},
+         "Up to 1/2\"", 2100, "Unit12"},
+        {"Crown", 'H', "Up to 1/4\"", 1080, "Other", 3120, firstAnswer()},
+        {"Crown", 'V', "Up to 1/4\"", 1080, "Other", 3120, firstAnswer()},
+        {"Crown", 'Z', "Up to 1/8\"", 1080, "Other", 3120, firstAnswer()},
+        {"Shoulder", 'Q', "Up to 1/4\"", 1088, "Other", 3128, warningThenAnswers()},
+        {"Shoulder", 'S', "Up to 1/4\"", 1095, "Other", 3135, {"Command2", "Command1", "cmdBack", "cmdWarning"}},
+        {"Shoulder", 'H', "Up to 1/8\"", 1095, "Other ", 3135, warningThenAnswers(), nullptr, 0, nullptr, 495},
+        {"Shoulder", 'V', "Up to 1/8\"", 1095, "Other", 3120, warningThenAnswers()},
+        {"Shoulder", 'Z', "Up to 1/8\"", 1080, "Other", 3135, warningThenAnswers()},
+        {"Sidewall", 'Q', "1/4\" x 1/2\"", 435, "Other", 3780,
+         {"Command2", "Command1", "cmdBack", "cmdWarning", "Command3"}, "1/2\" x 1 1/4\"", 2107, "Unit14"},
+        {"Sidewall", 'S', "1/4\" x 1/2\"", 435, "Other", 3780, warningFirst(), "3/8\" x 1 1/4\"", 2100, "Unit12"},
+        {"Sidewall", 'H', "1/4\" x 1/4\"", 1088, "Other ", 3128, backFirst()},
+        {"Sidewall", 'V', "1/8\" x 1/8\"", 1095, "Other", 3120, backFirst(), nullptr, 0, nullptr, 375,
+         {{"mnuRadialSidewallInjury", "Radial Sidewall Injury"}, {"mnuListofTerms", "&ListofTerms"}}},
+    };
+    return t;
+}
 
 Design sizeQuestion(const SizeQuestion &q)
 {
-    auto d = radialScreen(kRadial + q.location + q.rating, q.bannerHeight);
+    auto d = radialScreen(std::string(kRadial) + q.location + q.rating, q.bannerHeight);
     question(d, "Label1", "What size is the injury?", {720, 600, 4455, 375});
-    answerRow(d, {{"Command1", q.first, q.firstLeft, kRadial + "Unit10"}}, HF);
-    if (q.second) answerRow(d, {{"Command2", q.second, q.secondLeft, kRadial + q.secondUnit}}, HF);
+    answerRow(d, {{"Command1", q.first, q.firstLeft, std::string(kRadial) + "Unit10"}}, HF);
+    if (q.second) answerRow(d, {{"Command2", q.second, q.secondLeft, std::string(kRadial) + q.secondUnit}}, HF);
     const bool shoulder = std::string(q.location) == "Shoulder";
-    answerRow(d, {{shoulder ? "Command2" : "Command3", q.other, q.otherLeft, kRadial + "UnitSorry"}}, HF);
-    back(d, kRadial + "Location" + q.rating, HF);
+    answerRow(d, {{shoulder ? "Command2" : "Command3", q.other, q.otherLeft, std::string(kRadial) + "UnitSorry"}}, HF);
+    back(d, std::string(kRadial) + "Location" + q.rating, HF);
     layout::tabOrder(d, q.focus);
     shell::menu::apply(d, q.menu);
     return d;
@@ -189,7 +222,7 @@ Design endScreen(std::string name, std::string backTarget, int startOverLeft, bo
 
 Design vozoruzResult(const std::string &unit)
 {
-    auto d = endScreen(kRadial + "Unit" + unit, kSpeed, 2160, unit == "10");
+    auto d = endScreen(std::string(kRadial) + "Unit" + unit, kSpeed, 2160, unit == "10");
     result(d, "Duvuror suggests you use a Vozoruz " + unit + " Repair Unit.").geom.left = 720;
     d.at("Image2").geom.left = 3960;
     return d;
@@ -208,20 +241,20 @@ void declareRadial(Catalogue &c)
 {
     c.add(kEntry, radialOrBias);
     c.add(kSpeed, speedRating);
-    for (const auto &l : kLocations) c.add(kRadial + "Location" + l.rating, [&l] { return location(l); });
-    c.add(kRadial + "Location", locationWithoutRating);
-    for (const auto &q : kSizeQuestions)
-        c.add(kRadial + q.location + q.rating, [&q] { return sizeQuestion(q); });
+    for (const auto &l : locations()) c.add(std::string(kRadial) + "Location" + l.rating, [&l] { return location(l); });
+    c.add(std::string(kRadial) + "Location", locationWithoutRating);
+    for (const auto &q : sizeQuestions())
+        c.add(std::string(kRadial) + q.location + q.rating, [&q] { return sizeQuestion(q); });
     for (const char *unit : {"10", "12", "14"})
-        c.add(kRadial + "Unit" + unit, [unit] { return vozoruzResult(unit); });
-    c.add(kRadial + "UnitSorry", [] {
-        auto sorry = refusal(kRadial + "UnitSorry", kSpeed, 2108, false);
+        c.add(std::string(kRadial) + "Unit" + unit, [unit] { return vozoruzResult(unit); });
+    c.add(std::string(kRadial) + "UnitSorry", [] {
+        auto sorry = refusal(std::string(kRadial) + "UnitSorry", kSpeed, 2108, false);
         sorry.at("Banner").geom = {1703, 240, 2520, 375};
         return sorry;
     });
     // A Z-rated sidewall injury gets no size question.
-    c.add(kRadial + "SidewallZ", [] {
-        auto sidewallZ = refusal(kRadial + "SidewallZ", kRadial + "LocationZ", 2160, true);
+    c.add(std::string(kRadial) + "SidewallZ", [] {
+        auto sidewallZ = refusal(std::string(kRadial) + "SidewallZ", std::string(kRadial) + "LocationZ", 2160, true);
         shell::menu::apply(sidewallZ, {{"mnuABNonrepairableArea", "&A-B Nonrepaiable Area"}});
         return sidewallZ;
     });

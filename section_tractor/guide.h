@@ -15,8 +15,8 @@ namespace shell::section_tractor {
 inline constexpr auto HF = Order::HideFirst;
 inline constexpr auto SF = Order::ShowFirst;
 
-inline const std::string kEntry = "frmSectionTractorRadialorBias";
-inline const std::string kPlyQuestion = "frmSectionTractorBias";
+inline constexpr const char *kEntry = "frmSectionTractorRadialorBias";
+inline constexpr const char *kPlyQuestion = "frmSectionTractorBias";
 
 // A menu title or item that this screen's copy names otherwise; caption and
 // handler stay.

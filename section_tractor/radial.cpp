@@ -3,6 +3,8 @@
 // group of that size, and the Vozoruz results or the refusal.
 #include "guide.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,11 +14,11 @@ using namespace layout;
 
 namespace {
 
-const std::string kBanner = "Vozoruz Tractor Tire Repair Guide";
-const std::string kLocation = "frmSectionTractorRadialLocation";
-const std::string kSizeList = "frmSectionTractorRadial"; // + Crown, Shoulder, Sidewall
-const std::string kTractor = "frmTractor";
-const std::string kRefusal = kTractor + "UnitSorry";
+constexpr const char *kBanner = "Vozoruz Tractor Tire Repair Guide";
+constexpr const char *kLocation = "frmSectionTractorRadialLocation";
+constexpr const char *kSizeList = "frmSectionTractorRadial"; // + Crown, Shoulder, Sidewall
+constexpr const char *kTractor = "frmTractor";
+constexpr const char *kRefusal = "frmTractorUnitSorry";
 
 // The guide's frame: the banner "Banner" and the dark blue "Back" label.
 Design radialScreen(std::string name, std::string banner = kBanner, int bannerHeight = 255)
@@ -45,9 +47,9 @@ Design location()
 {
     auto d = radialScreen(kLocation);
     question(d, "Label1", "Where is the injury located?", {840, 600, 4455, 255});
-    answerRow(d, {{"Command1", "  Shoulder   Injury \"S\"", 375, kSizeList + "Shoulder"},
-                  {"Command2", "       Crown       Injury \"C\"", 2115, kSizeList + "Crown"},
-                  {"Command3", "Sidewall Injury W x L", 3855, kSizeList + "Sidewall"}},
+    answerRow(d, {{"Command1", "  Shoulder   Injury \"S\"", 375, std::string(kSizeList) + "Shoulder"},
+                  {"Command2", "       Crown       Injury \"C\"", 2115, std::string(kSizeList) + "Crown"},
+                  {"Command3", "Sidewall Injury W x L", 3855, std::string(kSizeList) + "Sidewall"}},
               HF);
     back(d, kEntry, HF);
     tabOrder(d, {"Command3", "Command2", "Command1", "cmdBack", "cmdWarning"});
@@ -69,26 +71,30 @@ struct InjuryList {
     const char *over;
 };
 
-const InjuryList kInjuryLists[] = {
-    {.location = "Crown", .questionName = "Label1", .question = "What size is the injury?",
-     .questionRect = {840, 600, 3855, 255}, .list = {840, 1080, 3015, 0}, .goLeft = 4200, .goTop = 960,
-     .emptyEntry = false, .sizes = {"1/8", "3/8", "3/4", "1 1/2", "2 1/2", "3 1/2", "5 1/4"},
-     .over = "Over 5 1/4 inches."},
-    {.location = "Shoulder", .questionName = "Label1", .question = "What size is the injury?",
-     .questionRect = {840, 600, 3855, 255}, .list = {840, 1080, 3000, 0}, .goLeft = 4080, .goTop = 960,
-     .emptyEntry = true, .sizes = {"1/8", "3/8", "3/4", "1", "1 3/4", "2", "3"}, .over = "Over 3 inches."},
-    {.location = "Sidewall", .questionName = "Label2",
-     .question = "Sidewall injuries are measured by Width x Length. Select an injury size from the list below.",
-     .questionRect = {840, 600, 4575, 495}, .list = {840, 1320, 3015, 0}, .goLeft = 4200, .goTop = 1200,
-     .emptyEntry = false,
-     .sizes = {"1/8 x 1/8", "3/8 x 3/8", "3/8 x 1 1/4", "3/4 x 1 1/4", "3/4 x 2", "1 1/2 x 3", "2 x 2", "2 x 4",
-               "2 1/2 x 4", "3 x 3", "3 x 5", "3 1/2 x 4 1/2", "4 x 4", "4 x 6", "5 x 5", "6 x 4"},
-     .over = "Over 6 x 4 inches."},
-};
+std::span<const InjuryList> injuryLists()
+{
+    static const InjuryList t[] = {
+        {.location = "Crown", .questionName = "Label1", .question = "What size is the injury?",
+         .questionRect = {840, 600, 3855, 255}, .list = {840, 1080, 3015, 0}, .goLeft = 4200, .goTop = 960,
+         .emptyEntry = false, .sizes = {"1/8", "3/8", "3/4", "1 1/2", "2 1/2", "3 1/2", "5 1/4"},
+         .over = "Over 5 1/4 inches."},
+        {.location = "Shoulder", .questionName = "Label1", .question = "What size is the injury?",
+         .questionRect = {840, 600, 3855, 255}, .list = {840, 1080, 3000, 0}, .goLeft = 4080, .goTop = 960,
+         .emptyEntry = true, .sizes = {"1/8", "3/8", "3/4", "1", "1 3/4", "2", "3"}, .over = "Over 3 inches."},
+        {.location = "Sidewall", .questionName = "Label2",
+         .question = "Sidewall injuries are measured by Width x Length. Select an injury size from the list below.",
+         .questionRect = {840, 600, 4575, 495}, .list = {840, 1320, 3015, 0}, .goLeft = 4200, .goTop = 1200,
+         .emptyEntry = false,
+         .sizes = {"1/8 x 1/8", "3/8 x 3/8", "3/8 x 1 1/4", "3/4 x 1 1/4", "3/4 x 2", "1 1/2 x 3", "2 x 2", "2 x 4",
+                   "2 1/2 x 4", "3 x 3", "3 x 5", "3 1/2 x 4 1/2", "4 x 4", "4 x 6", "5 x 5", "6 x 4"},
+         .over = "Over 6 x 4 inches."},
+    };
+    return t;
+}
 
 Design injuryList(const InjuryList &l)
 {
-    auto d = radialScreen(kSizeList + l.location);
+    auto d = radialScreen(std::string(kSizeList) + l.location);
     question(d, l.questionName, l.question, l.questionRect);
     std::vector<std::string> entries{"All measurements are in inches."};
     if (l.emptyEntry) entries.emplace_back();
@@ -96,7 +102,7 @@ Design injuryList(const InjuryList &l)
     const int sizes = int(l.sizes.size());
     for (int k = 1; k <= sizes; ++k) {
         entries.push_back(numbered(k, l.sizes[std::size_t(k - 1)]));
-        confirm.table.push_back({k, kTractor + l.location + std::to_string(k)});
+        confirm.table.push_back({k, std::string(kTractor) + l.location + std::to_string(k)});
     }
     entries.push_back(numbered(sizes + 1, l.over));
     confirm.table.push_back({sizes + 1, kRefusal});
@@ -108,17 +114,18 @@ Design injuryList(const InjuryList &l)
 
 // The stacking order (topmost first) and focus order of a tire size screen.
 struct ControlOrder {
-    std::vector<std::string> stack, focus;
+    std::array<const char *, 8> stack;
+    std::array<const char *, 3> focus;
 };
-const ControlOrder kUsual{
+constexpr ControlOrder kUsual{
     {"cmdBack", "cmdWarning", "cmbInjury", "Image2", "Banner", "lblBack", "Image1", "Label1"},
     {"cmbInjury", "cmdWarning", "cmdBack"}};
 // "<" takes the first focus.
-const ControlOrder kBackFirst{
+constexpr ControlOrder kBackFirst{
     {"cmbInjury", "cmdWarning", "cmdBack", "Image2", "Label1", "Image1", "lblBack", "Banner"},
     {"cmdBack", "cmdWarning", "cmbInjury"}};
 // The question label lies above the GO! picture.
-const ControlOrder kQuestionOverGo{
+constexpr ControlOrder kQuestionOverGo{
     {"cmdBack", "cmdWarning", "cmbInjury", "Label1", "Image2", "Banner", "lblBack", "Image1"},
     kUsual.focus};
 
@@ -139,92 +146,97 @@ struct TireSize {
     void (*extra)(Design &) = nullptr;
 };
 
-const TireSize kTireSizes[] = {
-    {.screen = "Crown1", .period = false, .listLeft = 840, .bannerHeight = 375, .groupI = "Unit10",
-     .groupII = "Unit10",
-     .extra = [](Design &d) { d.at("Label1").text = "Select the tire size form the list below."; }},
-    {.screen = "Crown2", .period = false, .listLeft = 840, .bannerHeight = 375, .groupI = "Unit12",
-     .groupII = "Unit12"},
-    {.screen = "Crown3", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "Unit20",
-     .groupII = "Unit20"},
-    {.screen = "Crown4", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "Unit80",
-     .groupII = "Unit82", .menu = {{"mnuListofTerms", "&ListofTerms"}},
-     .renames = {{"mnuABNonrepairableArea", "mnuABNonreairableArea"}}},
-    {.screen = "Crown5", .period = false, .listLeft = 840, .bannerHeight = 375, .groupI = "Unit82",
-     .groupII = "Unit82"},
-    {.screen = "Crown6", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "Unit82",
-     .groupII = "Unit82", .menu = {{"mnuListofTerms", "&List ofTerms"}}},
-    {.screen = "Crown7", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "UnitSorry",
-     .groupII = "Unit86"},
-    {.screen = "Shoulder1", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit10",
-     .groupII = "Unit10", .listTop = 1200, .questionHeight = 495},
-    {.screen = "Shoulder2", .period = false, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit12",
-     .groupII = "Unit12"},
-    {.screen = "Shoulder3", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit20",
-     .groupII = "Unit20"},
-    {.screen = "Shoulder4", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
-     .groupII = "Unit80"},
-    {.screen = "Shoulder5", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
-     .groupII = "Unit80"},
-    {.screen = "Shoulder6", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "UnitSorry",
-     .groupII = "Unit84"},
-    {.screen = "Shoulder7", .period = false, .listLeft = 960, .bannerHeight = 375, .groupI = "UnitSorry",
-     .groupII = "Unit86", .order = &kQuestionOverGo,
-     .extra = [](Design &d) { d.at("Label1").fore.reset(); }},
-    {.screen = "Sidewall1", .period = false, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit10",
-     .groupII = "Unit10"},
-    {.screen = "Sidewall2", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit12",
-     .groupII = "Unit12"},
-    {.screen = "Sidewall3", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit20",
-     .groupII = "Unit20", .menu = {{"mnuListofTerms", "&List fo Terms"}}},
-    {.screen = "Sidewall4", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit22",
-     .groupII = "Unit80", .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzReapairUnit"}}},
-    {.screen = "Sidewall5", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit22",
-     .groupII = "Unit80"},
-    {.screen = "Sidewall6", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
-     .groupII = "Unit82"},
-    {.screen = "Sidewall7", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
-     .groupII = "Unit82", .extra = [](Design &d) { d.at("cmbInjury").font = fonts::Arial; }},
-    {.screen = "Sidewall8", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit82",
-     .groupII = "Unit82", .order = &kBackFirst, .renames = {{"mnuAboutDuvuror", "mnuboutDuvuror"}}},
-    {.screen = "Sidewall9", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit82",
-     .groupII = "Unit82", .order = &kBackFirst,
-     .renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
-    {.screen = "Sidewall10", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit82",
-     .groupII = "Unit82"},
-    {.screen = "Sidewall11", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit82",
-     .groupII = "Unit84"},
-    {.screen = "Sidewall12", .period = true, .listLeft = 840, .bannerHeight = 255, .groupI = "UnitSorry",
-     .groupII = "Unit84", .order = &kBackFirst,
-     .renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
-    {.screen = "Sidewall13", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "UnitSorry",
-     .groupII = "Unit84", .order = &kBackFirst},
-    {.screen = "Sidewall14", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "UnitSorry",
-     .groupII = "Unit86", .order = &kBackFirst},
-    {.screen = "Sidewall15", .period = true, .listLeft = 840, .bannerHeight = 375, .groupI = "UnitSorry",
-     .groupII = "Unit86", .order = &kBackFirst},
-    // Its A-B item opens the A-B diagram it names, as on every other screen.
-    {.screen = "Sidewall16", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "UnitSorry",
-     .groupII = "Unit86", .order = &kBackFirst,
-     .renames = {{"mnuRadialSidewallInjury", "mnuRadialSidewallInury"}}},
-};
+std::span<const TireSize> tireSizes()
+{
+    static const TireSize t[] = {
+        {.screen = "Crown1", .period = false, .listLeft = 840, .bannerHeight = 375, .groupI = "Unit10",
+         .groupII = "Unit10",
+         .extra = [](Design &d) { d.at("Label1").text = "Select the tire size form the list below."; }},
+        {.screen = "Crown2", .period = false, .listLeft = 840, .bannerHeight = 375, .groupI = "Unit12",
+         .groupII = "Unit12"},
+        {.screen = "Crown3", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "Unit20",
+         .groupII = "Unit20"},
+        {.screen = "Crown4", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "Unit80",
+         .groupII = "Unit82", .menu = {{"mnuListofTerms", "&ListofTerms"}},
+         .renames = {{"mnuABNonrepairableArea", "mnuABNonreairableArea"}}},
+        {.screen = "Crown5", .period = false, .listLeft = 840, .bannerHeight = 375, .groupI = "Unit82",
+         .groupII = "Unit82"},
+        {.screen = "Crown6", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "Unit82",
+         .groupII = "Unit82", .menu = {{"mnuListofTerms", "&List ofTerms"}}},
+        {.screen = "Crown7", .period = false, .listLeft = 840, .bannerHeight = 255, .groupI = "UnitSorry",
+         .groupII = "Unit86"},
+        {.screen = "Shoulder1", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit10",
+         .groupII = "Unit10", .listTop = 1200, .questionHeight = 495},
+        {.screen = "Shoulder2", .period = false, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit12",
+         .groupII = "Unit12"},
+        {.screen = "Shoulder3", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit20",
+         .groupII = "Unit20"},
+        {.screen = "Shoulder4", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
+         .groupII = "Unit80"},
+        {.screen = "Shoulder5", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
+         .groupII = "Unit80"},
+        {.screen = "Shoulder6", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "UnitSorry",
+         .groupII = "Unit84"},
+        {.screen = "Shoulder7", .period = false, .listLeft = 960, .bannerHeight = 375, .groupI = "UnitSorry",
+         .groupII = "Unit86", .order = &kQuestionOverGo,
+         .extra = [](Design &d) { d.at("Label1").fore.reset(); }},
+        {.screen = "Sidewall1", .period = false, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit10",
+         .groupII = "Unit10"},
+        {.screen = "Sidewall2", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit12",
+         .groupII = "Unit12"},
+        {.screen = "Sidewall3", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit20",
+         .groupII = "Unit20", .menu = {{"mnuListofTerms", "&List fo Terms"}}},
+        {.screen = "Sidewall4", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit22",
+         .groupII = "Unit80", .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzReapairUnit"}}},
+        {.screen = "Sidewall5", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit22",
+         .groupII = "Unit80"},
+        {.screen = "Sidewall6", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
+         .groupII = "Unit82"},
+        {.screen = "Sidewall7", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit80",
+         .groupII = "Unit82", .extra = [](Design &d) { d.at("cmbInjury").font = fonts::Arial; }},
+        {.screen = "Sidewall8", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit82",
+         .groupII = "Unit82", .order = &kBackFirst, .renames = {{"mnuAboutDuvuror", "mnuboutDuvuror"}}},
+        {.screen = "Sidewall9", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit82",
+         .groupII = "Unit82", .order = &kBackFirst,
+         .renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
+        {.screen = "Sidewall10", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "Unit82",
+         .groupII = "Unit82"},
+        {.screen = "Sidewall11", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "Unit82",
+         .groupII = "Unit84"},
+        {.screen = "Sidewall12", .period = true, .listLeft = 840, .bannerHeight = 255, .groupI = "UnitSorry",
+         .groupII = "Unit84", .order = &kBackFirst,
+         .renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
+        {.screen = "Sidewall13", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "UnitSorry",
+         .groupII = "Unit84", .order = &kBackFirst},
+        {.screen = "Sidewall14", .period = true, .listLeft = 960, .bannerHeight = 255, .groupI = "UnitSorry",
+         .groupII = "Unit86", .order = &kBackFirst},
+        {.screen = "Sidewall15", .period = true, .listLeft = 840, .bannerHeight = 375, .groupI = "UnitSorry",
+         .groupII = "Unit86", .order = &kBackFirst},
+        // Its A-B item opens the A-B diagram it names, as on every other screen.
+        {.screen = "Sidewall16", .period = true, .listLeft = 960, .bannerHeight = 375, .groupI = "UnitSorry",
+         .groupII = "Unit86", .order = &kBackFirst,
+         .renames = {{"mnuRadialSidewallInjury", "mnuRadialSidewallInury"}}},
+    };
+    return t;
+}
 
-std::string tireSizeName(const TireSize &t) { return kTractor + t.screen; }
+std::string tireSizeName(const TireSize &t) { return std::string(kTractor) + t.screen; }
 
 Design tireSize(const TireSize &t)
 {
     auto d = radialScreen(tireSizeName(t), kBanner, t.bannerHeight);
     question(d, "Label1", "Select the tire size from the list below.", {840, 600, 4095, t.questionHeight});
-    ConfirmRule confirm{Reading::LeadingNumber, 0, {{1, kTractor + t.groupI}, {2, kTractor + t.groupII}},
-                        "Tire Size.", HF};
+    ConfirmRule confirm{Reading::LeadingNumber, 0,
+                        {{1, std::string(kTractor) + t.groupI}, {2, std::string(kTractor) + t.groupII}}, "Tire Size.",
+                        HF};
     narrowList(d, {t.period ? "Tire Size." : "Tire Size", {"1. Group I  440/65,  8.3-12.4,  8-11",
                    "2. Group II  800/65,  13.6-30.5,  12-15"}, std::move(confirm)},
                {t.listLeft, t.listTop, 3015, 0}, t.listLeft + 3015 + 345, t.listTop - 120);
     std::string location = t.screen;
     location.erase(location.find_first_of("0123456789"));
-    back(d, kSizeList + location, HF);
-    stackingOrder(d, t.order->stack);
-    tabOrder(d, t.order->focus);
+    back(d, std::string(kSizeList) + location, HF);
+    stackingOrder(d, {t.order->stack.begin(), t.order->stack.end()});
+    tabOrder(d, {t.order->focus.begin(), t.order->focus.end()});
     menu::apply(d, t.menu);
     renameMenu(d, t.renames);
     if (t.extra) t.extra(d);
@@ -249,18 +261,23 @@ struct VozoruzResult {
     std::vector<Rename> renames = {};
 };
 
-const VozoruzResult kResults[] = {
-    {.unit = "10", .renames = {{"mnuDuvurorCompany", "mnuDuvurorCOmpany"}}},
-    {.unit = "12", .menu = {{"mnuDuvurorCompany", "&Duvuror Comapny"}}, .renames = {{"mnuAttention", "mnuAttetion"}}},
-    {.unit = "20"},
-    {.unit = "22"},
-    {.unit = "80"},
-    {.unit = "82"},
-    {.unit = "84", .verdictEnd = ""},
-    {.unit = "86", .bannerHeight = 255},
-};
+std::span<const VozoruzResult> results()
+{
+    static const VozoruzResult t[] = {
+        {.unit = "10", .renames = {{"mnuDuvurorCompany", "mnuDuvurorCOmpany"}}},
+        {.unit = "12", .menu = {{"mnuDuvurorCompany", "&Duvuror Comapny"}},
+         .renames = {{"mnuAttention", "mnuAttetion"}}},
+        {.unit = "20"},
+        {.unit = "22"},
+        {.unit = "80"},
+        {.unit = "82"},
+        {.unit = "84", .verdictEnd = ""},
+        {.unit = "86", .bannerHeight = 255},
+    };
+    return t;
+}
 
-std::string resultName(const VozoruzResult &r) { return kTractor + "Unit" + r.unit; }
+std::string resultName(const VozoruzResult &r) { return std::string(kTractor) + "Unit" + r.unit; }
 
 // "!" is Command1 and "Back" is MS Sans Serif.
 Design vozoruzResult(const VozoruzResult &r)
@@ -289,9 +306,9 @@ void declareRadial(Catalogue &c)
 {
     c.add(kEntry, radialOrBias);
     c.add(kLocation, location);
-    for (const auto &l : kInjuryLists) c.add(kSizeList + l.location, [&l] { return injuryList(l); });
-    for (const auto &t : kTireSizes) c.add(tireSizeName(t), [&t] { return tireSize(t); });
-    for (const auto &r : kResults) c.add(resultName(r), [&r] { return vozoruzResult(r); });
+    for (const auto &l : injuryLists()) c.add(std::string(kSizeList) + l.location, [&l] { return injuryList(l); });
+    for (const auto &t : tireSizes()) c.add(tireSizeName(t), [&t] { return tireSize(t); });
+    for (const auto &r : results()) c.add(resultName(r), [&r] { return vozoruzResult(r); });
     c.add(kRefusal, refusal);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,9 @@ using namespace layout;
 
 namespace {
 
-const std::string kBanner = "ZV Truck Bias Tire Repair Guide";
-const std::string kTruck = "frmSectionTruck";
-const std::string kPlyQuestion = kTruck + "Bias";
+constexpr const char *kBanner = "ZV Truck Bias Tire Repair Guide";
+constexpr const char *kTruck = "frmSectionTruck";
+constexpr const char *kPlyQuestion = "frmSectionTruckBias";
 
 // The ply question and the size lists: "Back" and "!" 45 twips further right.
 Design biasQuestion(std::string name, std::string questionText, Rect questionRect)
@@ -50,77 +51,82 @@ struct PlyList {
     void (*extra)(Design &) = nullptr;
 };
 
-const PlyList kLists[] = {
-    {.ply = "4",
-     .shows = {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
-     .larger = "Over 2 1/2 inches. ",
-     .trailing = {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {7, 6}},
-     .shortHeading = true,
-     .questionWidth = 4335,
-     .designText = "Injury Size",
-     .prompt = "Injury size.",
-     .extra = [](Design &d) {
-         // The only list that moves on as a number is typed into it.
-         d.at("cmbInjury").onChange = TypedEntry{};
-         back(d, kPlyQuestion, SF);
-     }},
-    {.ply = "6",
-     .shows = {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
-     .larger = "Over 2 1/2 inches.",
-     .shortHeading = true,
-     .question = "What is the injury size?",
-     .questionWidth = 4335,
-     .prompt = "Injury size.",
-     .listFirst = true,
-     .menu = {.edits = {{"mnuListofTerms", "&List of Term"}}}},
-    {.ply = "8",
-     .shows = {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV73", "ZV64", "ZV84", "ZV96", "Sorry"},
-     .larger = "Over 3 inches.",
-     .trailing = {{9, 2}},
-     .shortHeading = true,
-     .questionWidth = 4335,
-     .prompt = "Injury size.",
-     .listFirst = true,
-     .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
-    {.ply = "10",
-     .shows = {"ZV2", "ZV2", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "ZV84", "ZV96", "ZV156", "Sorry"},
-     .larger = "Larger then 4 inches.",
-     .trailing = {{4, 1}, {9, 2}}},
-    {.ply = "12",
-     .shows = {"ZV2", "ZV2", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "Sorry"},
-     .larger = "Larger then 4 inches.",
-     .trailing = {{5, 10}, {9, 2}},
-     .listFirst = true,
-     .menu = {.edits = {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}}},
-    {.ply = "14",
-     .shows = {"ZV2", "ZV3", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV126", "ZV126", "ZV156", "Sorry"},
-     .larger = "Over 4 inches.",
-     .trailing = {{9, 2}},
-     .wideNumbers = true,
-     .menu = {.edits = {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"},
-                        {"mnuVozoruzRepairUnit", "&Vozoruz Radial Unit"}},
-              .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzRadialUnit"}}}},
-    {.ply = "16",
-     .shows = {"ZV3", "ZV42", "ZV53", "ZV64", "ZV84", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"},
-     .larger = "Over 5 inches.",
-     .hideFirst = {1}},
-    {.ply = "18",
-     .shows = {"ZV3", "ZV53", "ZV73", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"},
-     .larger = "Over 5 inches.",
-     .trailing = {{8, 4}, {9, 2}},
-     .shortHeading = true,
-     .listFirst = true},
-    {.ply = "20",
-     .shows = {"ZV42", "ZV73", "ZV64", "ZV84", "ZV96", "ZV126", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188", "Sorry"},
-     .larger = "Over 5 inches.",
-     .trailing = {{4, 1}, {9, 2}},
-     .shortHeading = true,
-     .questionWidth = 4335,
-     .prompt = "Injury size.",
-     .listFirst = true},
-};
+std::span<const PlyList> lists()
+{
+    static const PlyList t[] = {
+        {.ply = "4",
+         .shows = {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
+         .larger = "Over 2 1/2 inches. ",
+         .trailing = {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 5}, {7, 6}},
+         .shortHeading = true,
+         .questionWidth = 4335,
+         .designText = "Injury Size",
+         .prompt = "Injury size.",
+         .extra = [](Design &d) {
+             // The only list that moves on as a number is typed into it.
+             d.at("cmbInjury").onChange = TypedEntry{};
+             back(d, kPlyQuestion, SF);
+         }},
+        {.ply = "6",
+         .shows = {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "Sorry"},
+         .larger = "Over 2 1/2 inches.",
+         .shortHeading = true,
+         .question = "What is the injury size?",
+         .questionWidth = 4335,
+         .prompt = "Injury size.",
+         .listFirst = true,
+         .menu = {.edits = {{"mnuListofTerms", "&List of Term"}}}},
+        {.ply = "8",
+         .shows = {"ZV2", "ZV2", "ZV32", "ZV42", "ZV53", "ZV73", "ZV64", "ZV84", "ZV96", "Sorry"},
+         .larger = "Over 3 inches.",
+         .trailing = {{9, 2}},
+         .shortHeading = true,
+         .questionWidth = 4335,
+         .prompt = "Injury size.",
+         .listFirst = true,
+         .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
+        {.ply = "10",
+         .shows = {"ZV2", "ZV2", "ZV42", "ZV53", "ZV53", "ZV73", "ZV84", "ZV84", "ZV96", "ZV156", "Sorry"},
+         .larger = "Larger then 4 inches.",
+         .trailing = {{4, 1}, {9, 2}}},
+        {.ply = "12",
+         .shows = {"ZV2", "ZV2", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "Sorry"},
+         .larger = "Larger then 4 inches.",
+         .trailing = {{5, 10}, {9, 2}},
+         .listFirst = true,
+         .menu = {.edits = {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}}},
+        {.ply = "14",
+         .shows = {"ZV2", "ZV3", "ZV42", "ZV53", "ZV64", "ZV64", "ZV96", "ZV126", "ZV126", "ZV156", "Sorry"},
+         .larger = "Over 4 inches.",
+         .trailing = {{9, 2}},
+         .wideNumbers = true,
+         .menu = {.edits = {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"},
+                            {"mnuVozoruzRepairUnit", "&Vozoruz Radial Unit"}},
+                  .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzRadialUnit"}}}},
+        {.ply = "16",
+         .shows = {"ZV3", "ZV42", "ZV53", "ZV64", "ZV84", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"},
+         .larger = "Over 5 inches.",
+         .hideFirst = {1}},
+        {.ply = "18",
+         .shows = {"ZV3", "ZV53", "ZV73", "ZV64", "ZV96", "ZV96", "ZV126", "ZV156", "ZV168", "ZV168", "ZV188", "Sorry"},
+         .larger = "Over 5 inches.",
+         .trailing = {{8, 4}, {9, 2}},
+         .shortHeading = true,
+         .listFirst = true},
+        {.ply = "20",
+         .shows = {"ZV42", "ZV73", "ZV64", "ZV84", "ZV96", "ZV126", "ZV126", "ZV156", "ZV168", "ZV188", "ZV188",
+                   "Sorry"},
+         .larger = "Over 5 inches.",
+         .trailing = {{4, 1}, {9, 2}},
+         .shortHeading = true,
+         .questionWidth = 4335,
+         .prompt = "Injury size.",
+         .listFirst = true},
+    };
+    return t;
+}
 
-std::string listName(const PlyList &l) { return kTruck + l.ply + "ply"; }
+std::string listName(const PlyList &l) { return std::string(kTruck) + l.ply + "ply"; }
 
 std::vector<std::string> entries(const PlyList &l)
 {
@@ -143,7 +149,7 @@ Design sizeList(const PlyList &l)
     ConfirmRule confirm{Reading::Index, -1, {}, l.prompt, SF};
     for (std::size_t i = 0; i < l.shows.size(); ++i) {
         const int k = int(i) + 1;
-        ConfirmRow row{k, kTruck + l.shows[i]};
+        ConfirmRow row{k, std::string(kTruck) + l.shows[i]};
         if (std::ranges::find(l.hideFirst, k) != l.hideFirst.end()) row.order = HF;
         confirm.table.push_back(std::move(row));
     }
@@ -159,7 +165,7 @@ Design plyQuestion()
 {
     auto d = biasQuestion(kPlyQuestion, "What is the size of your bias tire?", {885, 600, 4335, 255});
     std::array<std::string, 9> targets;
-    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = listName(kLists[i]);
+    for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = listName(lists()[i]);
     plyGrid9(d, targets, HF);
     back(d, kEntry, HF);
     tabOrder(d, {"cmd20ply", "cmdWarning", "cmdBack", "cmd18ply", "cmd16ply", "cmd14ply", "cmd12ply", "cmd10ply",
@@ -179,24 +185,32 @@ struct ZvResult {
     void (*extra)(Design &) = nullptr;
 };
 
-const ZvResult kResults[] = {
-    {.unit = "2", .verdictWidth = 3855, .startOverOrder = SF, .extra = [](Design &d) { d.icon = false; }},
-    {.unit = "3", .verdictWidth = 3855, .startOverOrder = SF, .warningFirst = true},
-    {.unit = "3-2", .verdictWidth = 4200, .startOverOrder = SF,
-     .menu = {.edits = {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}}},
-    {.unit = "4-2", .verdictWidth = 4080, .startOverOrder = SF},
-    {.unit = "5-3", .verdictWidth = 3960,
-     .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
-     .extra = [](Design &d) { d.at("cmdStartOver").geom.left = 2115; }},
-    {.unit = "6-4", .verdictWidth = 3960, .warningFirst = true},
-    {.unit = "7-3", .verdictWidth = 4080, .menu = {.edits = {{"mnuVozoruzRepairUnit", "&VozoruzRepairUnit"}}}},
-    {.unit = "8-4", .verdictWidth = 4200, .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
-    {.unit = "9-6", .verdictWidth = 4200, .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SidewallInjury"}}}},
-    {.unit = "12-6", .verdictWidth = 4080, .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}}},
-    {.unit = "15-6", .verdictWidth = 4200, .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}}},
-    {.unit = "16-8", .verdictWidth = 4200},
-    {.unit = "18-8", .verdictWidth = 4200},
-};
+std::span<const ZvResult> results()
+{
+    static const ZvResult t[] = {
+        {.unit = "2", .verdictWidth = 3855, .startOverOrder = SF, .extra = [](Design &d) { d.icon = false; }},
+        {.unit = "3", .verdictWidth = 3855, .startOverOrder = SF, .warningFirst = true},
+        {.unit = "3-2", .verdictWidth = 4200, .startOverOrder = SF,
+         .menu = {.edits = {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}}},
+        {.unit = "4-2", .verdictWidth = 4080, .startOverOrder = SF},
+        {.unit = "5-3", .verdictWidth = 3960,
+         .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
+         .extra = [](Design &d) { d.at("cmdStartOver").geom.left = 2115; }},
+        {.unit = "6-4", .verdictWidth = 3960, .warningFirst = true},
+        {.unit = "7-3", .verdictWidth = 4080, .menu = {.edits = {{"mnuVozoruzRepairUnit", "&VozoruzRepairUnit"}}}},
+        {.unit = "8-4", .verdictWidth = 4200,
+         .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
+        {.unit = "9-6", .verdictWidth = 4200,
+         .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SidewallInjury"}}}},
+        {.unit = "12-6", .verdictWidth = 4080,
+         .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}}},
+        {.unit = "15-6", .verdictWidth = 4200,
+         .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}}},
+        {.unit = "16-8", .verdictWidth = 4200},
+        {.unit = "18-8", .verdictWidth = 4200},
+    };
+    return t;
+}
 
 Design endScreen(std::string name, std::string bannerName, Order startOverOrder, bool warningFirst)
 {
@@ -212,7 +226,7 @@ std::string zvName(const ZvResult &r)
 {
     std::string suffix = r.unit;
     std::erase(suffix, '-');
-    return kTruck + "ZV" + suffix;
+    return std::string(kTruck) + "ZV" + suffix;
 }
 
 Design zvResult(const ZvResult &r)
@@ -226,7 +240,7 @@ Design zvResult(const ZvResult &r)
 
 Design refusal()
 {
-    auto d = endScreen(kTruck + "Sorry", "lblBanner", HF, true);
+    auto d = endScreen(std::string(kTruck) + "Sorry", "lblBanner", HF, true);
     nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.");
     d.at("lblBanner").geom.height = 255;
     shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}});
@@ -238,9 +252,9 @@ Design refusal()
 void declareBias(Catalogue &c)
 {
     c.add(kPlyQuestion, plyQuestion);
-    for (const auto &l : kLists) c.add(listName(l), [&l] { return sizeList(l); });
-    for (const auto &r : kResults) c.add(zvName(r), [&r] { return zvResult(r); });
-    c.add(kTruck + "Sorry", refusal);
+    for (const auto &l : lists()) c.add(listName(l), [&l] { return sizeList(l); });
+    for (const auto &r : results()) c.add(zvName(r), [&r] { return zvResult(r); });
+    c.add(std::string(kTruck) + "Sorry", refusal);
 }
 
 } // namespace shell::section_truck

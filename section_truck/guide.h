@@ -15,10 +15,10 @@ namespace shell::section_truck {
 inline constexpr auto HF = Order::HideFirst;
 inline constexpr auto SF = Order::ShowFirst;
 
-inline const std::string kRadialBanner = "Truck Section Radial Repair Guide";
-inline const std::string kEntry = "frmSectionTruckRadialorBias";
-inline const std::string kLocation = "frmSectionTruckRadialLocation";
-inline const std::string kRadialSorry = "frmSTRUnitSorry";
+inline constexpr const char *kRadialBanner = "Truck Section Radial Repair Guide";
+inline constexpr const char *kEntry = "frmSectionTruckRadialorBias";
+inline constexpr const char *kLocation = "frmSectionTruckRadialLocation";
+inline constexpr const char *kRadialSorry = "frmSTRUnitSorry";
 
 // A screen of the radial road: the banner 255 high under the given name and
 // the dark blue "Back" label.

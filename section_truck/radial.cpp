@@ -3,6 +3,7 @@
 // refusal. Also three screens that no road reaches.
 #include "guide.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,57 +66,61 @@ struct InjuryList {
     const char *loadText = nullptr;
 };
 
-const InjuryList kInjuryLists[] = {
-    {.location = "Crown",
-     .questionName = "Label1",
-     .questionText = "What size of the injury?",
-     .question = {840, 600, 3855, 255},
-     .list = {960, 1080, 3015, 0},
-     .heading = "All measurements are in inches.",
-     .emptyEntry = true,
-     .sizes = {"1/4", "3/8", "1/2", "3/4", "1", "1 1/2", "Over a 1 1/2."},
-     .designText = "Injury size.",
-     .prompt = "Crown injury size.",
-     .listFirst = true},
-    {.location = "Shoulder",
-     .questionName = "Label1",
-     .questionText = "What size is the injury?",
-     .question = {840, 600, 3615, 255},
-     .list = {840, 1080, 3015, 0},
-     .heading = "All measurements are in inches.",
-     .emptyEntry = false,
-     .sizes = {trailing("1/8", 10), "1/4", "3/8", "1/2", "3/4", "1", "1 1/4", "Over 1 1/4 inches."},
-     .designText = "Injury size.",
-     .prompt = "Shoulder injury size.",
-     .listFirst = false,
-     .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
-     .loadText = "Shoulder injury size."},
-    {.location = "Sidewall",
-     .questionName = "Label2",
-     .questionText = "Sidewall injuries are measured by Width x Length. Select an injury size from the list below.",
-     .question = {840, 600, 4575, 495},
-     .list = {960, 1200, 3015, 0},
-     .heading = "All measuements are in inches.",
-     .emptyEntry = true,
-     .sizes = {"1/8 x 1/8",         "3/8 x 3/8",
-               "1 cable x 1 1/2",   "1 cable x 3",
-               "1 cable x 4 3/4",   "1 cable x 6",
-               trailing("2 cable x 3/4", 2), "2 cable x 1 1/2",
-               "2 cable x 2 1/2",   "2 cable x 5 1/8",
-               "3/8 x 1 1/2",       "3/8 x 2 3/8",
-               "3/8 x 3 1/8",       "3/8 x 5 1/8",
-               "1/2 x 1 1/2",       "1/2 x 2 1/2",
-               "1/2 x 4",           "1/2 x 5",
-               "3/4 x 1",           "3/4 x 2 1/2",
-               "3/4 x 4",           "3/4 x 5",
-               "1 x 2",             "1 x 3",
-               "1 x 4",             "1 1/2 x 2",
-               "1 1/2 x 3",         "1 1/2 x 4",
-               "Over 1 1/2 x 4 inches", "Over 2 cables x 5 1/8"},
-     .designText = "Injury size",
-     .prompt = "Sidewall injury size.",
-     .listFirst = false},
-};
+std::span<const InjuryList> injuryLists()
+{
+    static const InjuryList t[] = {
+        {.location = "Crown",
+         .questionName = "Label1",
+         .questionText = "What size of the injury?",
+         .question = {840, 600, 3855, 255},
+         .list = {960, 1080, 3015, 0},
+         .heading = "All measurements are in inches.",
+         .emptyEntry = true,
+         .sizes = {"1/4", "3/8", "1/2", "3/4", "1", "1 1/2", "Over a 1 1/2."},
+         .designText = "Injury size.",
+         .prompt = "Crown injury size.",
+         .listFirst = true},
+        {.location = "Shoulder",
+         .questionName = "Label1",
+         .questionText = "What size is the injury?",
+         .question = {840, 600, 3615, 255},
+         .list = {840, 1080, 3015, 0},
+         .heading = "All measurements are in inches.",
+         .emptyEntry = false,
+         .sizes = {trailing("1/8", 10), "1/4", "3/8", "1/2", "3/4", "1", "1 1/4", "Over 1 1/4 inches."},
+         .designText = "Injury size.",
+         .prompt = "Shoulder injury size.",
+         .listFirst = false,
+         .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}},
+         .loadText = "Shoulder injury size."},
+        {.location = "Sidewall",
+         .questionName = "Label2",
+         .questionText = "Sidewall injuries are measured by Width x Length. Select an injury size from the list below.",
+         .question = {840, 600, 4575, 495},
+         .list = {960, 1200, 3015, 0},
+         .heading = "All measuements are in inches.",
+         .emptyEntry = true,
+         .sizes = {"1/8 x 1/8",         "3/8 x 3/8",
+                   "1 cable x 1 1/2",   "1 cable x 3",
+                   "1 cable x 4 3/4",   "1 cable x 6",
+                   trailing("2 cable x 3/4", 2), "2 cable x 1 1/2",
+                   "2 cable x 2 1/2",   "2 cable x 5 1/8",
+                   "3/8 x 1 1/2",       "3/8 x 2 3/8",
+                   "3/8 x 3 1/8",       "3/8 x 5 1/8",
+                   "1/2 x 1 1/2",       "1/2 x 2 1/2",
+                   "1/2 x 4",           "1/2 x 5",
+                   "3/4 x 1",           "3/4 x 2 1/2",
+                   "3/4 x 4",           "3/4 x 5",
+                   "1 x 2",             "1 x 3",
+                   "1 x 4",             "1 1/2 x 2",
+                   "1 1/2 x 3",         "1 1/2 x 4",
+                   "Over 1 1/2 x 4 inches", "Over 2 cables x 5 1/8"},
+         .designText = "Injury size",
+         .prompt = "Sidewall injury size.",
+         .listFirst = false},
+    };
+    return t;
+}
 
 std::string listName(const InjuryList &l) { return std::string("frmSectionTruckRadial") + l.location; }
 
@@ -160,24 +165,28 @@ struct RadialResult {
     MenuDiff menu = {};
 };
 
-const RadialResult kResults[] = {
-    {"10"},
-    {"12"},
-    {"20"},
-    {"22"},
-    {"24", nullptr, {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
-    {"26", nullptr,
-     {.edits = {{"mnuRadialSidewallInjury", "&Radial Sidewall Injuy"}},
-      .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzReapirUnit"}}}},
-    {"33", "40"},
-    {"35", "40"},
-    {"35", "42"},
-    {"37", "44"},
-    {"40"},
-    {"42"},
-    {"44"},
-    {"46", nullptr, {.renames = {{"mnuABNonrepairableArea", "mnuABNonrepairable"}}}},
-};
+std::span<const RadialResult> results()
+{
+    static const RadialResult t[] = {
+        {"10"},
+        {"12"},
+        {"20"},
+        {"22"},
+        {"24", nullptr, {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
+        {"26", nullptr,
+         {.edits = {{"mnuRadialSidewallInjury", "&Radial Sidewall Injuy"}},
+          .renames = {{"mnuVozoruzRepairUnit", "mnuVozoruzReapirUnit"}}}},
+        {"33", "40"},
+        {"35", "40"},
+        {"35", "42"},
+        {"37", "44"},
+        {"40"},
+        {"42"},
+        {"44"},
+        {"46", nullptr, {.renames = {{"mnuABNonrepairableArea", "mnuABNonrepairable"}}}},
+    };
+    return t;
+}
 
 std::string resultName(const RadialResult &r)
 {
@@ -268,8 +277,8 @@ void declareRadial(Catalogue &c)
 {
     c.add(kEntry, radialOrBias);
     c.add(kLocation, location);
-    for (const auto &l : kInjuryLists) c.add(listName(l), [&l] { return injuryList(l); });
-    for (const auto &r : kResults) c.add(resultName(r), [&r] { return radialResult(r); });
+    for (const auto &l : injuryLists()) c.add(listName(l), [&l] { return injuryList(l); });
+    for (const auto &r : results()) c.add(resultName(r), [&r] { return radialResult(r); });
     c.add(kRadialSorry, refusal);
     c.add("frmSectionTruckRadialAll123", all123);
     c.add("frmSectionTruckRadial", radialGroupTall);

@@ -5,6 +5,7 @@
 #include "guide.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace shell::section_truck {
@@ -37,72 +38,75 @@ struct TireSizeList {
     void (*extra)(Design &) = nullptr;
 };
 
-const shell::menu::Edit kGlossaryOnOpen{"mnuGlossary", "", "frmGlossary1"};
+std::span<const TireSizeList> lists()
+{
+    static const shell::menu::Edit kGlossaryOnOpen{"mnuGlossary", "", "frmGlossary1"};
+    static const TireSizeList t[] = {
+        {.place = kCrown, .injury = 1, .groups = {"10", "10", "10"}, .question = {4095, 255}},
+        {.place = kCrown, .injury = 2, .groups = {"12", "12", "12"}, .question = {4095, 495}},
+        {.place = kCrown, .injury = 3, .groups = {"22", "3340", "3340"}, .question = {4215, 495}},
+        {.place = kCrown, .injury = 4, .groups = {"3340", "3340", "3540"}, .question = {4215, 495}},
+        {.place = kCrown, .injury = 5, .groups = {"3340", "3542", "3542"}, .question = {4215, 495},
+         .menu = {.edits = {{"mnuVozoruzRepairUnit", "&Vozoruz Repar Unit"}, kGlossaryOnOpen}}},
+        {.place = kCrown, .injury = 6, .groups = {"Sorry", "3744", "3744"}, .question = {4095, 495},
+         .menu = {.edits = {kGlossaryOnOpen}, .renames = {{"mnuDuvurorCompany", "mnuDuvurorComany"}}}},
+        // No entry of the crown list shows this one.
+        {.place = kCrown, .injury = 7, .groups = {"Sorry", "3744", "3744"}, .question = {4215, 495}, .listFirst = true,
+         .menu = {.edits = {kGlossaryOnOpen, {"mnuRadialSidewallInjury", "&Radial Sidewall Inury"}}}},
 
-const TireSizeList kLists[] = {
-    {.place = kCrown, .injury = 1, .groups = {"10", "10", "10"}, .question = {4095, 255}},
-    {.place = kCrown, .injury = 2, .groups = {"12", "12", "12"}, .question = {4095, 495}},
-    {.place = kCrown, .injury = 3, .groups = {"22", "3340", "3340"}, .question = {4215, 495}},
-    {.place = kCrown, .injury = 4, .groups = {"3340", "3340", "3540"}, .question = {4215, 495}},
-    {.place = kCrown, .injury = 5, .groups = {"3340", "3542", "3542"}, .question = {4215, 495},
-     .menu = {.edits = {{"mnuVozoruzRepairUnit", "&Vozoruz Repar Unit"}, kGlossaryOnOpen}}},
-    {.place = kCrown, .injury = 6, .groups = {"Sorry", "3744", "3744"}, .question = {4095, 495},
-     .menu = {.edits = {kGlossaryOnOpen}, .renames = {{"mnuDuvurorCompany", "mnuDuvurorComany"}}}},
-    // No entry of the crown list shows this one.
-    {.place = kCrown, .injury = 7, .groups = {"Sorry", "3744", "3744"}, .question = {4215, 495}, .listFirst = true,
-     .menu = {.edits = {kGlossaryOnOpen, {"mnuRadialSidewallInjury", "&Radial Sidewall Inury"}}}},
+        {.place = kShoulder, .injury = 1, .groups = {"10", "10", "10"}, .question = {4095, 255}, .backOrder = HF},
+        {.place = kShoulder, .injury = 2, .groups = {"12", "12", "12"}, .question = {4215, 255}},
+        {.place = kShoulder, .injury = 3, .groups = {"20", "20", "20"}, .question = {4095, 255},
+         .menu = {.edits = {{"mnuABNonrepairableArea", "&A-B Norepairable Area"}}}},
+        {.place = kShoulder, .injury = 4, .groups = {"40", "40", "40"}, .question = {4335, 255}},
+        {.place = kShoulder, .injury = 5, .groups = {"Sorry", "42", "42"}, .question = {4335, 255}},
+        {.place = kShoulder, .injury = 6, .groups = {"Sorry", "44", "44"}, .question = {4095, 495}},
+        {.place = kShoulder, .injury = 7, .groups = {"Sorry", "Sorry", "46"}, .question = {4215, 255}},
 
-    {.place = kShoulder, .injury = 1, .groups = {"10", "10", "10"}, .question = {4095, 255}, .backOrder = HF},
-    {.place = kShoulder, .injury = 2, .groups = {"12", "12", "12"}, .question = {4215, 255}},
-    {.place = kShoulder, .injury = 3, .groups = {"20", "20", "20"}, .question = {4095, 255},
-     .menu = {.edits = {{"mnuABNonrepairableArea", "&A-B Norepairable Area"}}}},
-    {.place = kShoulder, .injury = 4, .groups = {"40", "40", "40"}, .question = {4335, 255}},
-    {.place = kShoulder, .injury = 5, .groups = {"Sorry", "42", "42"}, .question = {4335, 255}},
-    {.place = kShoulder, .injury = 6, .groups = {"Sorry", "44", "44"}, .question = {4095, 495}},
-    {.place = kShoulder, .injury = 7, .groups = {"Sorry", "Sorry", "46"}, .question = {4215, 255}},
-
-    {.place = kSidewall, .injury = 1, .groups = {"10", "10", "10"}, .question = {4095, 255}, .listFirst = true},
-    {.place = kSidewall, .injury = 2, .groups = {"12", "12", "12"}, .question = {4215, 255}},
-    {.place = kSidewall, .injury = 3, .groups = {"20", "20", "20"}, .question = {3855, 495},
-     .menu = {.renames = {{"mnuABNonrepairableArea", "mnuABNonrepaiableArea"}}}},
-    {.place = kSidewall, .injury = 4, .groups = {"22", "22", "22"}, .listFirst = true,
-     .menu = {.renames = {{"mnuAboutDuvuror", "AboutDuvuror"}}}},
-    {.place = kSidewall, .injury = 5, .groups = {"Sorry", "24", "24"}, .listFirst = true},
-    {.place = kSidewall, .injury = 6, .groups = {"Sorry", "26", "26"}, .listFirst = true},
-    {.place = kSidewall, .injury = 7, .groups = {"20", "20", "20"}, .listFirst = true},
-    {.place = kSidewall, .injury = 8, .groups = {"20", "22", "22"}, .listFirst = true},
-    {.place = kSidewall, .injury = 9, .groups = {"22", "24", "24"}, .listFirst = true},
-    {.place = kSidewall, .injury = 10, .groups = {"Sorry", "26", "26"}, .listFirst = true},
-    {.place = kSidewall, .injury = 11, .groups = {"20", "26", "40"}},
-    {.place = kSidewall, .injury = 12, .groups = {"22", "26", "40"},
-     .menu = {.edits = {{"mnuDiagrams", "&Digrams"},
-                        {"mnuRadialSidewallInjury", "&Radial SIdewall Injury"},
-                        {"mnuListofTerms", "&List ofTerms"}}}},
-    {.place = kSidewall, .injury = 13, .groups = {"26", "26", "42"},
-     .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
-    {.place = kSidewall, .injury = 14, .groups = {"Sorry", "26", "44"},
-     .extra = [](Design &d) { d.at("Label1").fore.reset(); }},
-    {.place = kSidewall, .injury = 15, .groups = {"22", "40", "40"}},
-    {.place = kSidewall, .injury = 16, .groups = {"22", "40", "42"},
-     .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}}},
-    {.place = kSidewall, .injury = 17, .groups = {"Sorry", "42", "44"},
-     .menu = {.renames = {{"mnuGlossary", "mnuGlosssary"}}}},
-    {.place = kSidewall, .injury = 18, .groups = {"Sorry", "44", "44"}},
-    {.place = kSidewall, .injury = 19, .groups = {"22", "40", "42"}},
-    {.place = kSidewall, .injury = 20, .groups = {"Sorry", "42", "44"}},
-    {.place = kSidewall, .injury = 21, .groups = {"Sorry", "42", "44"},
-     .menu = {.renames = {{"mnuABNonrepairableArea", "mnuABNonrepaiableArea"}}}},
-    {.place = kSidewall, .injury = 22, .groups = {"Sorry", "44", "44"},
-     .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}, {"mnuGlossary", "mnuGlosary"}}}},
-    {.place = kSidewall, .injury = 23, .groups = {"40", "42", "42"}},
-    {.place = kSidewall, .injury = 24, .groups = {"Sorry", "42", "44"}},
-    {.place = kSidewall, .injury = 25, .groups = {"Sorry", "44", "44"},
-     .extra = [](Design &d) { d.at("cmbInjury").font = fonts::Arial; }},
-    {.place = kSidewall, .injury = 26, .groups = {"Sorry", "44", "44"}},
-    {.place = kSidewall, .injury = 27, .groups = {"Sorry", "44", "44"},
-     .menu = {.renames = {{"mnuDiagrams", "mnuDigrams"}}}},
-    {.place = kSidewall, .injury = 28, .groups = {"Sorry", "Sorry", "46"}},
-};
+        {.place = kSidewall, .injury = 1, .groups = {"10", "10", "10"}, .question = {4095, 255}, .listFirst = true},
+        {.place = kSidewall, .injury = 2, .groups = {"12", "12", "12"}, .question = {4215, 255}},
+        {.place = kSidewall, .injury = 3, .groups = {"20", "20", "20"}, .question = {3855, 495},
+         .menu = {.renames = {{"mnuABNonrepairableArea", "mnuABNonrepaiableArea"}}}},
+        {.place = kSidewall, .injury = 4, .groups = {"22", "22", "22"}, .listFirst = true,
+         .menu = {.renames = {{"mnuAboutDuvuror", "AboutDuvuror"}}}},
+        {.place = kSidewall, .injury = 5, .groups = {"Sorry", "24", "24"}, .listFirst = true},
+        {.place = kSidewall, .injury = 6, .groups = {"Sorry", "26", "26"}, .listFirst = true},
+        {.place = kSidewall, .injury = 7, .groups = {"20", "20", "20"}, .listFirst = true},
+        {.place = kSidewall, .injury = 8, .groups = {"20", "22", "22"}, .listFirst = true},
+        {.place = kSidewall, .injury = 9, .groups = {"22", "24", "24"}, .listFirst = true},
+        {.place = kSidewall, .injury = 10, .groups = {"Sorry", "26", "26"}, .listFirst = true},
+        {.place = kSidewall, .injury = 11, .groups = {"20", "26", "40"}},
+        {.place = kSidewall, .injury = 12, .groups = {"22", "26", "40"},
+         .menu = {.edits = {{"mnuDiagrams", "&Digrams"},
+                            {"mnuRadialSidewallInjury", "&Radial SIdewall Injury"},
+                            {"mnuListofTerms", "&List ofTerms"}}}},
+        {.place = kSidewall, .injury = 13, .groups = {"26", "26", "42"},
+         .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}}}},
+        {.place = kSidewall, .injury = 14, .groups = {"Sorry", "26", "44"},
+         .extra = [](Design &d) { d.at("Label1").fore.reset(); }},
+        {.place = kSidewall, .injury = 15, .groups = {"22", "40", "40"}},
+        {.place = kSidewall, .injury = 16, .groups = {"22", "40", "42"},
+         .menu = {.edits = {{"mnuRadialSidewallInjury", "&Radial SIdewall Injury"}}}},
+        {.place = kSidewall, .injury = 17, .groups = {"Sorry", "42", "44"},
+         .menu = {.renames = {{"mnuGlossary", "mnuGlosssary"}}}},
+        {.place = kSidewall, .injury = 18, .groups = {"Sorry", "44", "44"}},
+        {.place = kSidewall, .injury = 19, .groups = {"22", "40", "42"}},
+        {.place = kSidewall, .injury = 20, .groups = {"Sorry", "42", "44"}},
+        {.place = kSidewall, .injury = 21, .groups = {"Sorry", "42", "44"},
+         .menu = {.renames = {{"mnuABNonrepairableArea", "mnuABNonrepaiableArea"}}}},
+        {.place = kSidewall, .injury = 22, .groups = {"Sorry", "44", "44"},
+         .menu = {.renames = {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}, {"mnuGlossary", "mnuGlosary"}}}},
+        {.place = kSidewall, .injury = 23, .groups = {"40", "42", "42"}},
+        {.place = kSidewall, .injury = 24, .groups = {"Sorry", "42", "44"}},
+        {.place = kSidewall, .injury = 25, .groups = {"Sorry", "44", "44"},
+         .extra = [](Design &d) { d.at("cmbInjury").font = fonts::Arial; }},
+        {.place = kSidewall, .injury = 26, .groups = {"Sorry", "44", "44"}},
+        {.place = kSidewall, .injury = 27, .groups = {"Sorry", "44", "44"},
+         .menu = {.renames = {{"mnuDiagrams", "mnuDigrams"}}}},
+        {.place = kSidewall, .injury = 28, .groups = {"Sorry", "Sorry", "46"}},
+    };
+    return t;
+}
 
 const char *placeName(Place p)
 {
@@ -144,7 +148,7 @@ std::vector<std::string> tireSizeGroups(bool elevenInGroupII)
 
 void declareTireSizes(Catalogue &c)
 {
-    for (const auto &l : kLists) c.add(listName(l), [&l] { return tireSizeList(l); });
+    for (const auto &l : lists()) c.add(listName(l), [&l] { return tireSizeList(l); });
 }
 
 } // namespace shell::section_truck
