@@ -12,8 +12,6 @@
 
 namespace shell::puncture {
 
-inline constexpr auto HF = Order::HideFirst;
-inline constexpr auto SF = Order::ShowFirst;
 
 inline constexpr const char *kBanner = "Duvuror Puncture Repair Guide";
 

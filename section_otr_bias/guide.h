@@ -13,8 +13,6 @@
 
 namespace shell::section_otr_bias {
 
-inline constexpr auto HF = Order::HideFirst;
-inline constexpr auto SF = Order::ShowFirst;
 
 inline constexpr const char *kZvOrJx = "frmSectionGiantZVorJX";
 inline constexpr const char *kZvPly = "frmSectionOTRBias";          // the ZV ply question

@@ -152,15 +152,8 @@ std::string listName(const ZvList &l) { return std::string(kZv) + std::to_string
 
 std::vector<std::string> entries(const ZvList &l)
 {
-    std::vector<std::string> out{l.longHeading ? "All measurements are in inches." : "All measurements in inches.",
-                                 ""};
-    const int sizes = int(l.shows.size()) - 1;
-    for (int k = 1; k <= sizes; ++k) {
-        std::string e = std::to_string(k) + (k < 10 ? ".   " : ". ") + kSizes[k - 1];
-        for (const auto &[entry, blanks] : l.trailing)
-            if (entry == k) e += std::string(std::size_t(blanks), ' ');
-        out.push_back(std::move(e));
-    }
+    auto out = numberedSizes(l.longHeading ? "All measurements are in inches." : "All measurements in inches.",
+                             std::span(kSizes).first(l.shows.size() - 1), l.trailing);
     out.push_back(l.over);
     return out;
 }

@@ -12,8 +12,6 @@
 
 namespace shell::otr_radial {
 
-inline constexpr auto HF = Order::HideFirst;
-inline constexpr auto SF = Order::ShowFirst;
 
 inline constexpr const char *kGiant = "frmSectionGiant";
 inline constexpr const char *kUnsafe =

@@ -89,16 +89,8 @@ std::string listName(const PlyList &l) { return std::string(kBias) + l.ply + "pl
 
 std::vector<std::string> entries(const PlyList &l)
 {
-    std::vector<std::string> out{l.longHeading ? "All measurements are in inches." : "All measurements in inches.",
-                                 ""};
-    const int sizes = int(l.shows.size()) - 1;
-    for (int k = 1; k <= sizes; ++k) {
-        std::string e = std::to_string(k) + "." + std::string((k < 10 ? 3 : 1) + (l.wideNumbers ? 1 : 0), ' ');
-        e += kSizes[std::size_t(k - 1)];
-        for (const auto &[entry, blanks] : l.trailing)
-            if (entry == k) e += std::string(std::size_t(blanks), ' ');
-        out.push_back(std::move(e));
-    }
+    auto out = numberedSizes(l.longHeading ? "All measurements are in inches." : "All measurements in inches.",
+                             std::span(kSizes).first(l.shows.size() - 1), l.trailing, l.wideNumbers);
     out.push_back(l.over);
     return out;
 }
@@ -111,8 +103,7 @@ Design sizeList(const PlyList &l)
         confirm.table.push_back({int(k), std::string(kBias) + l.shows[k - 1]});
     narrowList(d, {"Injury Size ", entries(l), std::move(confirm)});
     back(d, kPlyQuestion, HF);
-    if (l.listFirst) tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
-    else tabOrder(d, {"cmdBack", "cmdWarning", "cmbInjury"});
+    listFocus(d, l.listFirst);
     if (l.extra) l.extra(d);
     return d;
 }

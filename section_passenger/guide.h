@@ -11,11 +11,7 @@
 
 namespace shell::section_passenger {
 
-inline constexpr auto HF = Order::HideFirst;
-inline constexpr auto SF = Order::ShowFirst;
 
-// The focus order of an end screen: Start Over, "<", "!" or the reverse.
-void endFocus(Design &d, bool startOverFirst, const std::string &warning = "cmdWarning");
 
 // The entry question "Radial" or "Bias" and the radial road; the bias road.
 void declareRadial(Catalogue &c);

@@ -6,16 +6,6 @@
 
 namespace shell {
 
-namespace section_passenger {
-
-void endFocus(Design &d, bool startOverFirst, const std::string &warning)
-{
-    if (startOverFirst) layout::tabOrder(d, {"cmdStartOver", "cmdBack", warning});
-    else layout::tabOrder(d, {warning, "cmdBack", "cmdStartOver"});
-}
-
-} // namespace section_passenger
-
 void declareSectionPassenger(Catalogue &c)
 {
     section_passenger::declareRadial(c);

@@ -101,8 +101,7 @@ Design sizeList(const PlyList &l)
     }
     narrowList(d, {"Injury Size. ", std::move(entries), std::move(confirm)});
     back(d, kPlyQuestion, l.backOrder);
-    if (l.listFirst) tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
-    else tabOrder(d, {"cmdBack", "cmdWarning", "cmbInjury"});
+    listFocus(d, l.listFirst);
     renameMenu(d, l.renames);
     return d;
 }

@@ -12,8 +12,6 @@
 
 namespace shell::section_tractor {
 
-inline constexpr auto HF = Order::HideFirst;
-inline constexpr auto SF = Order::ShowFirst;
 
 inline constexpr const char *kEntry = "frmSectionTractorRadialorBias";
 inline constexpr const char *kPlyQuestion = "frmSectionTractorBias";
@@ -25,12 +23,7 @@ struct Rename {
 };
 void renameMenu(Design &d, const std::vector<Rename> &renames);
 
-// A numbered entry of a size list: "k." and three blanks before the text for
-// k up to 9, one blank from 10 on.
-std::string numbered(int k, const std::string &text);
 
-// The focus order of an end screen: Start Over, "<", "!" or the reverse.
-void endFocus(Design &d, bool startOverFirst, const std::string &warning = "cmdWarning");
 
 // The entry question "Radial" or "Bias" and the radial road; the bias road.
 void declareRadial(Catalogue &c);

@@ -130,17 +130,10 @@ std::string listName(const PlyList &l) { return std::string(kTruck) + l.ply + "p
 
 std::vector<std::string> entries(const PlyList &l)
 {
-    std::vector<std::string> out{l.shortHeading ? "All measurements in inches." : "All measurements are in inches.",
-                                 ""};
-    const int count = int(l.shows.size());
-    for (int k = 1; k <= count; ++k) {
-        std::string e = std::to_string(k) + "." + std::string((k < 10 ? 3 : 1) + (l.wideNumbers ? 1 : 0), ' ');
-        e += k == count ? l.larger : kSizes[std::size_t(k - 1)];
-        for (const auto &[entry, blanks] : l.trailing)
-            if (entry == k) e += std::string(std::size_t(blanks), ' ');
-        out.push_back(std::move(e));
-    }
-    return out;
+    std::vector<const char *> texts(kSizes.begin(), kSizes.begin() + std::ptrdiff_t(l.shows.size() - 1));
+    texts.push_back(l.larger);
+    return numberedSizes(l.shortHeading ? "All measurements in inches." : "All measurements are in inches.", texts,
+                         l.trailing, l.wideNumbers);
 }
 
 Design sizeList(const PlyList &l)

@@ -12,8 +12,6 @@
 
 namespace shell::section_truck {
 
-inline constexpr auto HF = Order::HideFirst;
-inline constexpr auto SF = Order::ShowFirst;
 
 inline constexpr const char *kRadialBanner = "Truck Section Radial Repair Guide";
 inline constexpr const char *kEntry = "frmSectionTruckRadialorBias";
@@ -24,8 +22,6 @@ inline constexpr const char *kRadialSorry = "frmSTRUnitSorry";
 // the dark blue "Back" label.
 Design radialScreen(std::string name, std::string bannerName = "Banner");
 
-// The focus order of a list screen: list, "!", "<" or "<", "!", list.
-void listFocus(Design &d, bool listFirst);
 
 // How one screen's copy of the standard menu differs: other captions or
 // pages (by the standard names), then other control names.

@@ -13,12 +13,6 @@ Design radialScreen(std::string name, std::string bannerName)
     return d;
 }
 
-void listFocus(Design &d, bool listFirst)
-{
-    if (listFirst) layout::tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
-    else layout::tabOrder(d, {"cmdBack", "cmdWarning", "cmbInjury"});
-}
-
 void applyMenu(Design &d, const MenuDiff &diff)
 {
     shell::menu::apply(d, diff.edits);

@@ -63,8 +63,10 @@ inline constexpr Font Times15BoldItalic{Face::TimesNewRoman, 15, true, true};
 
 enum class Picture { CompanyIcon, Go, VozoruzLogo, WarningIcon, ABDiagram, SidewallDiagram, UnitsDiagram };
 
-// The two orders of the go-to step.
+// The two orders of the go-to step, and their short names for tables.
 enum class Order { HideFirst, ShowFirst };
+inline constexpr Order HF = Order::HideFirst;
+inline constexpr Order SF = Order::ShowFirst;
 
 // Handlers are data. A control, menu title or menu item carries one Action.
 struct GoTo {            // hide own screen and show target, in the given order

@@ -240,6 +240,39 @@ Control &wideList(Design &d, SizeListDesign sizeList, Rect r, int goLeft, int go
     return listWithGo(d, std::move(sizeList), r, goLeft, goTop);
 }
 
+std::string numbered(int k, std::string_view text, bool wider, int trailing)
+{
+    std::string e = std::to_string(k) + "." + std::string(std::size_t((k < 10 ? 3 : 1) + (wider ? 1 : 0)), ' ');
+    e += text;
+    e += std::string(std::size_t(trailing), ' ');
+    return e;
+}
+
+std::vector<std::string> numberedSizes(std::string heading, std::span<const char *const> texts,
+                                       const std::vector<std::pair<int, int>> &trailing, bool wider)
+{
+    std::vector<std::string> out{std::move(heading), ""};
+    for (int k = 1; k <= int(texts.size()); ++k) {
+        int blanks = 0;
+        for (const auto &[entry, n] : trailing)
+            if (entry == k) blanks += n;
+        out.push_back(numbered(k, texts[std::size_t(k - 1)], wider, blanks));
+    }
+    return out;
+}
+
+void listFocus(Design &d, bool listFirst)
+{
+    if (listFirst) tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});
+    else tabOrder(d, {"cmdBack", "cmdWarning", "cmbInjury"});
+}
+
+void endFocus(Design &d, bool startOverFirst, const std::string &warning)
+{
+    if (startOverFirst) tabOrder(d, {"cmdStartOver", "cmdBack", warning});
+    else tabOrder(d, {warning, "cmdBack", "cmdStartOver"});
+}
+
 void tabOrder(Design &d, const std::vector<std::string> &names)
 {
     int i = 0;

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
+#include <string_view>
 
 namespace shell::layout {
 
@@ -97,6 +99,19 @@ Control &narrowList(Design &d, SizeListDesign sizeList, Rect list = {960, 1080, 
 // Wide: list 188,1200, 5055 wide, GO! centred below at 2475,1560.
 Control &wideList(Design &d, SizeListDesign sizeList, Rect list = {188, 1200, 5055, 0}, int goLeft = 2475,
                   int goTop = 1560);
+
+// A numbered entry of a size list: "k." then three blanks (one from 10 on,
+// one more where `wider`), the text, and `trailing` blanks.
+std::string numbered(int k, std::string_view text, bool wider = false, int trailing = 0);
+// A size list's heading, an empty entry, then the texts numbered from 1;
+// `trailing` gives the blanks after entry k where it has any.
+std::vector<std::string> numberedSizes(std::string heading, std::span<const char *const> texts,
+                                       const std::vector<std::pair<int, int>> &trailing = {}, bool wider = false);
+
+// Focus of a size-list screen: list, "!", "<"; or "<", "!", list.
+void listFocus(Design &d, bool listFirst);
+// Focus of an end screen: Start Over, "<", "!"; or "!", "<", Start Over.
+void endFocus(Design &d, bool startOverFirst, const std::string &warning = "cmdWarning");
 
 // Focus order: the named controls first, in this order.
 void tabOrder(Design &d, const std::vector<std::string> &names);
