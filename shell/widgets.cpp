@@ -72,6 +72,9 @@ SizeList::SizeList(QWidget *parent) : QComboBox(parent)
     setDuplicatesEnabled(true);
     setMaxVisibleItems(8);
     lineEdit()->installEventFilter(this);
+    // QComboBox picks the entry whose text the field holds when an edit is
+    // finished (focus leaving the field); typed text is never a pick here.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
     connect(this, &QComboBox::activated, this, [this](int index) {
         // Picking the entry already current leaves a text the user edited

@@ -163,6 +163,14 @@ private slots:
         QCOMPARE(l->pick(), -1);
         QTest::keyClick(l->lineEdit(), Qt::Key_Return);
         QCOMPARE(l->pick(), -1);
+        // Nor is the focus leaving the field with that text.
+        QApplication::setActiveWindow(s_->existing("N"));
+        l->lineEdit()->setFocus();
+        type(l, " ");
+        QTest::keyClick(l->lineEdit(), Qt::Key_Backspace);
+        control(*s_, "N", "cmdBack")->setFocus();
+        QCOMPARE(l->pick(), -1);
+        QCOMPARE(picked.count(), 1);
         // Picking the entry already current shows its text again.
         pick(l, 1);
         type(l, "zz");
