@@ -1,8 +1,8 @@
 // A seeded random walk over the real windows: clicks on buttons, labels and
 // pictures, picks from the real drop-down, typed and pasted text (junk
-// included), keys, menus and close boxes, now and then a go-to to any
-// declared wizard screen so that every window is walked. After every event
-// the invariants hold:
+// included), keys, menus and close boxes, and now and then the machinery's
+// go-to to any declared wizard screen or its opening of any page, so that
+// every window is walked. After every event the invariants hold:
 //   - nothing reports (no warning from the toolkit; the sanitizers abort);
 //   - at most one wizard screen is visible;
 //   - no screen exists twice;
@@ -10,8 +10,8 @@
 //   - the program ends exactly when no window is visible after the event.
 // When the program ends the walk starts it again.
 //
-// MONKEY_SEED picks the walk, MONKEY_EVENTS its length (15000), and
-// MONKEY_SECONDS bounds its time (90). A failure names its seed and event;
+// MONKEY_SEED picks the walk, MONKEY_EVENTS its length (25000), and
+// MONKEY_SECONDS bounds its time (150). A failure names its seed and event;
 // MONKEY_SEED=<seed> MONKEY_EVENTS=<event> MONKEY_VERBOSE=1 replays it.
 #include "support.h"
 
@@ -100,8 +100,6 @@ public:
     Walk(quint64 seed, ProgramEnd &end) : seed_(seed), rng_(seed), junk_(junk())
     {
         QObject::connect(&end, &ProgramEnd::ending, [this] { ++endings_; });
-        for (const auto &name : catalogue().names())
-            if (catalogue().find(name)->kind == WindowKind::Wizard) wizards_.push_back(name);
         start();
     }
 
@@ -109,6 +107,13 @@ public:
     std::size_t seen() const { return seen_.size(); }
     std::size_t declared() const { return catalogue().names().size(); }
     int starts() const { return starts_; }
+    QStringList unseen() const
+    {
+        QStringList out;
+        for (const auto &name : catalogue().names())
+            if (!seen_.count(QString::fromStdString(name))) out << QString::fromStdString(name);
+        return out;
+    }
 
     // One event and the invariants after it; an empty string when all hold.
     QString step()
@@ -209,7 +214,7 @@ private:
         else if (roll < 65 && list) pasteInto(*list);
         else if (roll < 78) pressKey(w);
         else if (roll < 88) useMenu(w);
-        else if (roll < 91) closeBox(w);
+        else if (roll < 90) closeBox(w);
         else if (roll < 94) goAnywhere(w);
         else clickButton(w);
     }
@@ -230,6 +235,10 @@ private:
         const QList<ClickLabel *> labels = w.findChildren<ClickLabel *>();
         if (labels.isEmpty()) return clickButton(w);
         ClickLabel *l = any(labels);
+        // A list is mostly confirmed: the GO! picture more often than the rest.
+        for (const Control &c : w.design().controls)
+            if (std::holds_alternative<Confirm>(c.onClick) && chance(60))
+                if (auto *go = w.findChild<ClickLabel *>(QString::fromStdString(c.name))) l = go;
         what_ += "click " + l->objectName();
         QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(below(qMax(1, l->width())), below(qMax(1, l->height()))));
     }
@@ -260,7 +269,7 @@ private:
     {
         const int roll = below(100);
         if (roll < 35) return any(junk_);
-        if (roll < 60) return QString::number(below(25));
+        if (roll < 60) return QString::number(below(50));
         if (roll < 75 && list.count() > 0) return list.itemText(below(list.count()));
         QString t; // a few characters of anything, control characters included
         for (int n = 1 + below(6); n > 0; --n) t += QChar(char16_t(chance(70) ? 32 + below(95) : below(0x3000)));
@@ -354,14 +363,15 @@ private:
         w.close();
     }
 
-    // The machinery's own go-to, to any declared wizard screen.
+    // The machinery's own go-to to any declared wizard screen, or its
+    // opening of any page, so the walk comes to every window.
     void goAnywhere(ScreenWindow &w)
     {
-        const std::string target = wizards_[std::size_t(below(int(wizards_.size())))];
-        const Order order = chance(50) ? Order::HideFirst : Order::ShowFirst;
+        if (w.design().kind != WindowKind::Wizard) return clickButton(w); // pages lead to no wizard screen
+        const std::string target = names_[std::size_t(below(int(names_.size())))];
         what_ += QString("go to %1").arg(QString::fromStdString(target));
-        if (w.design().kind == WindowKind::Wizard) s_->goTo(w, target, order);
-        else clickButton(w); // pages lead to no wizard screen
+        if (catalogue().find(target)->kind != WindowKind::Wizard) s_->run(OpenPage{target}, w);
+        else s_->goTo(w, target, chance(50) ? Order::HideFirst : Order::ShowFirst);
     }
 
     // Every window alive is the one instance its screen's slot holds.
@@ -379,7 +389,7 @@ private:
     quint64 seed_;
     std::mt19937_64 rng_;
     QStringList junk_;
-    std::vector<std::string> wizards_;
+    const std::vector<std::string> &names_ = catalogue().names();
     std::unique_ptr<Screens> s_;
     std::set<QString> seen_;
     QStringList history_;
@@ -407,8 +417,8 @@ private slots:
     void randomWalkKeepsTheInvariants()
     {
         const quint64 seed = quint64(envNumber("MONKEY_SEED", 1));
-        const qint64 events = envNumber("MONKEY_EVENTS", 15000);
-        const qint64 budgetMs = envNumber("MONKEY_SECONDS", 90) * 1000;
+        const qint64 events = envNumber("MONKEY_EVENTS", 25000);
+        const qint64 budgetMs = envNumber("MONKEY_SECONDS", 150) * 1000;
         const bool verbose = envNumber("MONKEY_VERBOSE", 0) != 0;
         QElapsedTimer clock;
         clock.start();
@@ -420,6 +430,7 @@ private slots:
         }
         qInfo("seed %llu: %lld events, %zu of %zu windows seen, %d starts, %.1f s", seed, walk.events(), walk.seen(),
               walk.declared(), walk.starts(), clock.elapsed() / 1000.0);
+        if (verbose) qInfo("never seen: %s", qPrintable(walk.unseen().join(", ")));
         QVERIFY2(walk.events() == events, "the time ran out before the walk's end");
     }
 };
