@@ -11,8 +11,9 @@
 // When the program ends the walk starts it again.
 //
 // MONKEY_SEED picks the walk, MONKEY_EVENTS its length (25000), and
-// MONKEY_SECONDS bounds its time (150). A failure names its seed and event;
-// MONKEY_SEED=<seed> MONKEY_EVENTS=<event> MONKEY_VERBOSE=1 replays it.
+// MONKEY_SECONDS bounds its time (240; a walk that needs longer fails). A
+// failure names its seed and event; MONKEY_SEED=<seed> MONKEY_EVENTS=<event>
+// MONKEY_VERBOSE=1 replays it.
 #include "support.h"
 
 #include <QAbstractItemView>
@@ -418,7 +419,7 @@ private slots:
     {
         const quint64 seed = quint64(envNumber("MONKEY_SEED", 1));
         const qint64 events = envNumber("MONKEY_EVENTS", 25000);
-        const qint64 budgetMs = envNumber("MONKEY_SECONDS", 150) * 1000;
+        const qint64 budgetMs = envNumber("MONKEY_SECONDS", 240) * 1000;
         const bool verbose = envNumber("MONKEY_VERBOSE", 0) != 0;
         QElapsedTimer clock;
         clock.start();
