@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -24,6 +25,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
     pressed_ = false;
     QLabel::mouseReleaseEvent(e);
     if (click) emit clicked();
+}
+
+bool Button::event(QEvent *e)
+{
+    // QPushButton answers its access key with a click a moment later, when
+    // another answer may already have hidden its window; press it now.
+    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(e)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(e);
 }
 
 void Button::keyPressEvent(QKeyEvent *e)

@@ -17,7 +17,7 @@ Catalogue fixture()
 {
     Catalogue c;
     auto a = wizard("A", "Guide");
-    answerRow(a, {{"cmdHide", "Hide first", 960, "B"}}, Order::HideFirst);
+    answerRow(a, {{"cmdHide", "&Hide first", 960, "B"}}, Order::HideFirst);
     answerRow(a, {{"cmdShow", "Show first", 3240, "B"}}, Order::ShowFirst, 600);
     answerRow(a, {{"cmdNowhere", "Nowhere", 2100, "NotBuilt"}}, Order::HideFirst, 1000);
     back(a, "A", Order::HideFirst);
@@ -87,6 +87,19 @@ private slots:
         ShowHideLog log;
         QVERIFY(click(*s_, "A", qPrintable(button)));
         QCOMPARE(log.events, events);
+        QCOMPARE(visibleScreens(), QStringList{"B"});
+    }
+
+    // An access key presses its button at once, not a moment later when the
+    // user may have moved on and its window is hidden.
+    void accessKeyPressesAtOnce()
+    {
+        s_->show("A");
+        s_->existing("A")->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(s_->existing("A"), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(visibleScreens(), QStringList{"B"});
+        QTest::qWait(300); // and nothing follows it
         QCOMPARE(visibleScreens(), QStringList{"B"});
     }
 

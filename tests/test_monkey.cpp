@@ -149,9 +149,10 @@ public:
             if (picked_.list->pick() != picked_.row || picked_.list->text() != entry)
                 return QString("after the pick the list shows \"%1\", entry %2 picked").arg(picked_.list->text()).arg(picked_.list->pick());
         }
-        int wizards = 0;
-        for (auto *w : after) wizards += w->design().kind == WindowKind::Wizard;
-        if (wizards > 1) return "wizard screens visible: " + QStringList(namesOf(after).values()).join(", ");
+        QStringList wizards;
+        for (auto *w : after)
+            if (w->design().kind == WindowKind::Wizard) wizards << w->objectName();
+        if (wizards.size() > 1) return "wizard screens visible: " + wizards.join(", ");
         if (QString twice = duplicate(); !twice.isEmpty()) return twice;
         if (onPage) {
             const QSet<QString> is = namesOf(after);
@@ -329,7 +330,11 @@ private:
             {Qt::Key_S, Qt::AltModifier}, {Qt::Key_F4, Qt::AltModifier},
         };
         const auto [key, mods] = keys[std::size_t(below(int(keys.size())))];
-        QApplication::setActiveWindow(&w);
+        // Keys go to the active window, and its shortcuts answer them: make
+        // the target the window the system has active, as a click on it would.
+        w.activateWindow();
+        settle();
+        if (QGuiApplication::focusWindow() != w.windowHandle()) QApplication::setActiveWindow(&w);
         QWidget *to = QApplication::focusWidget();
         if (!to || to->window() != &w) to = &w;
         what_ += QString("key %1%2 on %3").arg(mods == Qt::NoModifier ? "" : "modified ").arg(QKeySequence(key | mods).toString(), describe(to));
