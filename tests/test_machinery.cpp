@@ -90,19 +90,6 @@ private slots:
         QCOMPARE(visibleScreens(), QStringList{"B"});
     }
 
-    // An access key presses its button at once, not a moment later when the
-    // user may have moved on and its window is hidden.
-    void accessKeyPressesAtOnce()
-    {
-        s_->show("A");
-        s_->existing("A")->activateWindow();
-        QCoreApplication::processEvents();
-        QTest::keyClick(s_->existing("A"), Qt::Key_H, Qt::AltModifier);
-        QCOMPARE(visibleScreens(), QStringList{"B"});
-        QTest::qWait(300); // and nothing follows it
-        QCOMPARE(visibleScreens(), QStringList{"B"});
-    }
-
     void undeclaredTargetLeavesScreenWhereItIs()
     {
         s_->show("A");
@@ -202,6 +189,19 @@ private slots:
         QCOMPARE(l->pick(), 0);
         QCOMPARE(l->text(), QString("1.   Group I"));
         QCOMPARE(changed.count(), 0);
+    }
+
+    // An access key presses its button at once, not a moment later when the
+    // user may have moved on and its window is hidden.
+    void accessKeyPressesAtOnce()
+    {
+        s_->show("A");
+        s_->existing("A")->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(s_->existing("A"), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(visibleScreens(), QStringList{"B"});
+        QTest::qWait(300); // and nothing follows it
+        QCOMPARE(visibleScreens(), QStringList{"B"});
     }
 
     // The confirm writes its prompt on every path, and moves on only for an
