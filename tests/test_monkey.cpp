@@ -10,7 +10,7 @@
 //   - the program ends exactly when no window is visible after the event.
 // When the program ends the walk starts it again.
 //
-// MONKEY_SEED picks the walk, MONKEY_EVENTS its length (25000), and
+// MONKEY_SEED picks the walk, MONKEY_EVENTS its length (50000), and
 // MONKEY_SECONDS bounds its time (240; a walk that needs longer fails). A
 // failure names its seed and event; MONKEY_SEED=<seed> MONKEY_EVENTS=<event>
 // MONKEY_VERBOSE=1 replays it.
@@ -423,7 +423,7 @@ private slots:
     void randomWalkKeepsTheInvariants()
     {
         const quint64 seed = quint64(envNumber("MONKEY_SEED", 1));
-        const qint64 events = envNumber("MONKEY_EVENTS", 25000);
+        const qint64 events = envNumber("MONKEY_EVENTS", 50000);
         const qint64 budgetMs = envNumber("MONKEY_SECONDS", 240) * 1000;
         const bool verbose = envNumber("MONKEY_VERBOSE", 0) != 0;
         QElapsedTimer clock;
