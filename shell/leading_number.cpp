@@ -39,7 +39,8 @@ long long roundHalfEven(long long whole, std::string_view fraction)
 {
     const std::size_t firstNonZero = fraction.find_first_not_of('0');
     if (firstNonZero == std::string_view::npos) return whole;
-    const bool aboveHalf = fraction[0] > '5' || (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
+    const bool aboveHalf = fraction[0] > '5'
+                           || (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
     const bool half = fraction[0] == '5' && !aboveHalf;
     return whole + ((aboveHalf || (half && whole % 2 != 0)) ? 1 : 0);
 }

@@ -147,7 +147,9 @@ public:
             // A pick shows the entry's text and picks it, also where it moved on.
             const QString entry = picked_.list->itemText(picked_.row);
             if (picked_.list->pick() != picked_.row || picked_.list->text() != entry)
-                return QString("after the pick the list shows \"%1\", entry %2 picked").arg(picked_.list->text()).arg(picked_.list->pick());
+                return QString("after the pick the list shows \"%1\", entry %2 picked")
+                    .arg(picked_.list->text())
+                    .arg(picked_.list->pick());
         }
         QStringList wizards;
         for (auto *w : after)
@@ -164,7 +166,9 @@ public:
         }
         const bool none = after.isEmpty() && !ProgramEnd::anyWindowVisible();
         if (endings_ != (none ? 1 : 0))
-            return QString("the program %1 with %2 windows visible").arg(endings_ ? "ended" : "runs on").arg(after.size());
+            return QString("the program %1 with %2 windows visible")
+                .arg(endings_ ? "ended" : "runs on")
+                .arg(after.size());
         if (none) start();
         return {};
     }
@@ -242,7 +246,8 @@ private:
             if (std::holds_alternative<Confirm>(c.onClick) && chance(60))
                 if (auto *go = w.findChild<ClickLabel *>(QString::fromStdString(c.name))) l = go;
         what_ += "click " + l->objectName();
-        QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, QPoint(below(qMax(1, l->width())), below(qMax(1, l->height()))));
+        const QPoint at(below(qMax(1, l->width())), below(qMax(1, l->height())));
+        QTest::mouseClick(l, Qt::LeftButton, Qt::NoModifier, at);
     }
 
     // Opens the real drop-down and clicks an entry in it, or walks it with the keys.
@@ -337,7 +342,7 @@ private:
         if (QGuiApplication::focusWindow() != w.windowHandle()) QApplication::setActiveWindow(&w);
         QWidget *to = QApplication::focusWidget();
         if (!to || to->window() != &w) to = &w;
-        what_ += QString("key %1%2 on %3").arg(mods == Qt::NoModifier ? "" : "modified ").arg(QKeySequence(key | mods).toString(), describe(to));
+        what_ += QString("key %1 on %2").arg(QKeySequence(key | mods).toString(), describe(to));
         QTest::keyClick(to, key, mods);
     }
 

@@ -18,7 +18,8 @@ private slots:
             QFile f(dir.filePath(name));
             QVERIFY(f.open(QIODevice::ReadOnly));
             const QByteArray bytes = f.readAll();
-            const std::string diff = reference::disagreement(reference::textOf(bytes.constData(), std::size_t(bytes.size())));
+            const QString text = reference::textOf(bytes.constData(), std::size_t(bytes.size()));
+            const std::string diff = reference::disagreement(text);
             QVERIFY2(diff.empty(), qPrintable(name + ": " + QString::fromStdString(diff)));
         }
     }

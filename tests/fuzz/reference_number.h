@@ -112,8 +112,8 @@ inline std::optional<int> leadingNumber(std::u16string_view text)
                                              : std::u16string_view();
         rounded = integer;
         if (!rest.empty()) {
-            const bool moreThanHalf = rest[0] > u'5'
-                                      || (rest[0] == u'5' && rest.find_first_not_of(u'0', 1) != std::u16string_view::npos);
+            const bool tail = rest.find_first_not_of(u'0', 1) != std::u16string_view::npos;
+            const bool moreThanHalf = rest[0] > u'5' || (rest[0] == u'5' && tail);
             const bool half = rest[0] == u'5' && !moreThanHalf;
             if (moreThanHalf || (half && integer % 2 == 1)) ++rounded;
         }
