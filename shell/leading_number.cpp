@@ -1,8 +1,8 @@
 #include "leading_number.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
@@ -32,14 +32,17 @@ std::string compact(QStringView text)
     return out;
 }
 
-std::optional<int> inRange(double v)
+// Rounds digits.fraction to the nearest whole number, halves to the even
+// one, exactly: the fraction's digits decide, never a binary approximation
+// (8.500000000000000615 lies above the half and gives 9).
+long long roundHalfEven(long long whole, std::string_view fraction)
 {
-    if (!(v > kMin - 1.0 && v < kMax + 1.0)) return std::nullopt;
-    double r = std::floor(v);
-    const double frac = v - r;
-    if (frac > 0.5 || (frac == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
-    if (r < kMin || r > kMax) return std::nullopt;
-    return static_cast<int>(r);
+    const std::size_t firstNonZero = fraction.find_first_not_of('0');
+    if (firstNonZero == std::string_view::npos) return whole;
+    const bool aboveHalf = fraction[0] > '5'
+                           || (fraction[0] == '5' && fraction.find_first_not_of('0', 1) != std::string_view::npos);
+    const bool half = fraction[0] == '5' && !aboveHalf;
+    return whole + ((aboveHalf || (half && whole % 2 != 0)) ? 1 : 0);
 }
 
 std::optional<int> readRadix(const std::string &s, std::size_t pos, int radix)
@@ -71,11 +74,10 @@ std::optional<int> leadingNumber(QStringView text)
     }
 
     std::size_t i = 0;
-    std::string num;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') num.push_back('-');
-        ++i;
-    }
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::string digits;     // every digit read, the point left out
+    long long pointAt = 0;  // digits before the point
     int intDigits = 0;      // integer digits after leading zeros
     int fracZeros = 0;      // zeros after the point before the first other digit
     bool anyDigit = false, nonZero = false;
@@ -83,15 +85,15 @@ std::optional<int> leadingNumber(QStringView text)
         anyDigit = true;
         if (s[i] != '0') nonZero = true;
         if (nonZero) ++intDigits;
-        num.push_back(s[i]);
+        digits.push_back(s[i]);
     }
+    pointAt = static_cast<long long>(digits.size());
     if (i < s.size() && s[i] == '.') {
-        num.push_back('.');
         for (++i; i < s.size() && isDigit(s[i]); ++i) {
             anyDigit = true;
             if (s[i] != '0') nonZero = true;
             else if (!nonZero) ++fracZeros;
-            num.push_back(s[i]);
+            digits.push_back(s[i]);
         }
     }
     if (!anyDigit || !nonZero) return 0;
@@ -99,12 +101,12 @@ std::optional<int> leadingNumber(QStringView text)
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
         std::size_t j = i + 1;
-        bool negative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
+        bool negativeExponent = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) negativeExponent = s[j++] == '-';
         if (j < s.size() && isDigit(s[j])) {
             for (; j < s.size() && isDigit(s[j]); ++j)
                 if (exponent < 1'000'000) exponent = exponent * 10 + (s[j] - '0');
-            if (negative) exponent = -exponent;
+            if (negativeExponent) exponent = -exponent;
         }
     }
     // Order of magnitude: beyond a few digits the value cannot be in range,
@@ -113,12 +115,18 @@ std::optional<int> leadingNumber(QStringView text)
     if (magnitude > 6) return std::nullopt;
     if (magnitude < -6) return 0;
 
-    num += 'e' + std::to_string(exponent);
-    double value = 0;
-    auto [end, ec] = std::from_chars(num.data(), num.data() + num.size(), value);
-    (void)end;
-    if (ec != std::errc()) return std::nullopt;
-    return inRange(value);
+    // Move the point by the exponent; the whole part then has a few digits.
+    pointAt += exponent;
+    long long whole = 0;
+    for (long long k = 0; k < pointAt; ++k)
+        whole = whole * 10 + (k < static_cast<long long>(digits.size()) ? digits[std::size_t(k)] - '0' : 0);
+    std::string fraction;
+    if (pointAt < 0) fraction.assign(std::size_t(-pointAt), '0');
+    if (pointAt < static_cast<long long>(digits.size()))
+        fraction += std::string_view(digits).substr(std::size_t(std::max(pointAt, 0LL)));
+    const long long r = roundHalfEven(whole, fraction) * (negative ? -1 : 1);
+    if (r < kMin || r > kMax) return std::nullopt;
+    return static_cast<int>(r);
 }
 
 } // namespace shell

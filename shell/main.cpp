@@ -1,5 +1,5 @@
-// The guide starts on its start screen; it ends when its last visible window
-// is closed.
+// The guide starts on its start screen and ends once none of its windows is
+// visible any more, however the last one went.
 #include "app.h"
 #include "screens.h"
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
@@ -24,6 +25,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *e)
     pressed_ = false;
     QLabel::mouseReleaseEvent(e);
     if (click) emit clicked();
+}
+
+bool Button::event(QEvent *e)
+{
+    // QPushButton answers its access key with a click a moment later, when
+    // another answer may already have hidden its window; press it now.
+    if (e->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(e)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QPushButton::event(e);
 }
 
 void Button::keyPressEvent(QKeyEvent *e)
@@ -72,6 +84,9 @@ SizeList::SizeList(QWidget *parent) : QComboBox(parent)
     setDuplicatesEnabled(true);
     setMaxVisibleItems(8);
     lineEdit()->installEventFilter(this);
+    // QComboBox picks the entry whose text the field holds when an edit is
+    // finished (focus leaving the field); typed text is never a pick here.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 
     connect(this, &QComboBox::activated, this, [this](int index) {
         // Picking the entry already current leaves a text the user edited

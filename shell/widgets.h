@@ -21,14 +21,15 @@ private:
     bool pressed_ = false;
 };
 
-// A command button: a click, Enter or the space bar while it has the focus
-// press it. No button is a default button.
+// A command button: a click, Enter or the space bar while it has the focus,
+// or its access key press it, each at once. No button is a default button.
 class Button : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
     void setGraphical(bool on);
 protected:
+    bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void paintEvent(QPaintEvent *e) override;
 private:

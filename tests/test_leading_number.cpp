@@ -43,6 +43,10 @@ private slots:
         QTest::newRow("-2.5") << "-2.5" << -2;
         QTest::newRow("-0.5") << "-0.5" << 0;
         QTest::newRow("2.5000001") << "2.5000001" << 3;
+        // Closer to the half than a double can tell: the digits decide.
+        QTest::newRow("just above 8.5") << "8.500000000000000615" << 9;
+        QTest::newRow("just below 3.5") << "3.4999999999999999999" << 3;
+        QTest::newRow("just below 32767.5") << "32767.49999999999999999" << 32767;
         // Exponents.
         QTest::newRow("1E2") << "1E2" << 100;
         QTest::newRow("1d2") << "1d2" << 100;

@@ -17,7 +17,7 @@ Catalogue fixture()
 {
     Catalogue c;
     auto a = wizard("A", "Guide");
-    answerRow(a, {{"cmdHide", "Hide first", 960, "B"}}, Order::HideFirst);
+    answerRow(a, {{"cmdHide", "&Hide first", 960, "B"}}, Order::HideFirst);
     answerRow(a, {{"cmdShow", "Show first", 3240, "B"}}, Order::ShowFirst, 600);
     back(a, "A", Order::HideFirst);
     c.add(a);
@@ -155,6 +155,14 @@ private slots:
         QCOMPARE(l->pick(), -1);
         QTest::keyClick(l->lineEdit(), Qt::Key_Return);
         QCOMPARE(l->pick(), -1);
+        // Nor is the focus leaving the field with that text.
+        QApplication::setActiveWindow(s_->existing("N"));
+        l->lineEdit()->setFocus();
+        type(l, " ");
+        QTest::keyClick(l->lineEdit(), Qt::Key_Backspace);
+        control(*s_, "N", "cmdBack")->setFocus();
+        QCOMPARE(l->pick(), -1);
+        QCOMPARE(picked.count(), 1);
         // Picking the entry already current shows its text again.
         pick(l, 1);
         type(l, "zz");
@@ -173,6 +181,19 @@ private slots:
         QCOMPARE(l->pick(), 0);
         QCOMPARE(l->text(), QString("1.   Group I"));
         QCOMPARE(changed.count(), 0);
+    }
+
+    // An access key presses its button at once, not a moment later when the
+    // user may have moved on and its window is hidden.
+    void accessKeyPressesAtOnce()
+    {
+        s_->show("A");
+        s_->existing("A")->activateWindow();
+        QCoreApplication::processEvents();
+        QTest::keyClick(s_->existing("A"), Qt::Key_H, Qt::AltModifier);
+        QCOMPARE(visibleScreens(), QStringList{"B"});
+        QTest::qWait(300); // and nothing follows it
+        QCOMPARE(visibleScreens(), QStringList{"B"});
     }
 
     // The confirm writes its prompt on every path, and moves on only for an
