@@ -196,10 +196,12 @@ Design biasResult(const BiasResult &r)
     return d;
 }
 
-// The refusal; opening its Glossary menu opens the glossary at once.
+// The refusal; its "Back" keeps the frame's place while "!" stays shifted,
+// and opening its Glossary menu opens the glossary at once.
 Design refusal()
 {
     auto d = endScreen(std::string(kTractor) + "Sorry", true);
+    d.at("lblBack").geom.left = 360;
     nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.");
     renameMenu(d, {{"mnuABNonrepairableArea", "mnuABnonrepairableArea"}});
     menu::opens(d, "mnuGlossary", "frmGlossary1");
