@@ -195,10 +195,11 @@ std::string resultName(const RadialResult &r)
 
 // Results name their unit or units beside the Vozoruz logo; the "Back"
 // label is MS Sans Serif; "!" is Command1 and, like every "!" of the guide,
-// opens the warning page.
-Design vozoruzEnd(std::string name, std::string bannerName, const RadialResult &r)
+// opens the warning page; Start Over hides first.
+Design vozoruzEnd(std::string name, const std::string &bannerName, const std::string &startOverName,
+                  const RadialResult &r)
 {
-    auto d = endScreen(std::move(name), std::move(bannerName), "Command1");
+    auto d = endScreen(std::move(name), bannerName, "Command1");
     d.at("lblBack").font = fonts::MsSansBold;
     const std::string unit = r.unit;
     if (r.orUnit)
@@ -206,14 +207,16 @@ Design vozoruzEnd(std::string name, std::string bannerName, const RadialResult &
                              " Repair Unit can be used to repair this injury.");
     else
         result(d, "Duvuror suggests you use a Vozoruz " + unit + " Repair Unit.");
+    startOver(d, HF, startOverName);
+    tabOrder(d, {"Command1", "cmdBack", startOverName});
+    stackingOrder(d, {startOverName, "cmdBack", "Command1", bannerName, "lblSuggestion", "Image1", "Image2",
+                      "lblBack"});
     return d;
 }
 
 Design radialResult(const RadialResult &r)
 {
-    auto d = vozoruzEnd(resultName(r), "lblBanner", r);
-    startOver(d, HF);
-    tabOrder(d, {"Command1", "cmdBack", "cmdStartOver"});
+    auto d = vozoruzEnd(resultName(r), "lblBanner", "cmdStartOver", r);
     applyMenu(d, r.menu);
     return d;
 }
@@ -226,16 +229,16 @@ Design refusal()
     d.at("lblBanner").geom.left = 1692;
     startOver(d, SF);
     tabOrder(d, {"cmdWarning", "cmdBack", "cmdStartOver"});
+    stackingOrder(d, {"cmdStartOver", "cmdBack", "cmdWarning", "Image2", "lblBanner", "Image1", "lblSuggestion",
+                      "lblBack"});
     return d;
 }
 
 // A Vozoruz 10 result that no road shows; its Back hides first.
 Design all123()
 {
-    auto d = vozoruzEnd("frmSectionTruckRadialAll123", "Banner", RadialResult{"10"});
+    auto d = vozoruzEnd("frmSectionTruckRadialAll123", "Banner", "cmdStartover", RadialResult{"10"});
     back(d, kLocation, HF);
-    startOver(d, HF, "cmdStartover");
-    tabOrder(d, {"Command1", "cmdBack", "cmdStartover"});
     return d;
 }
 

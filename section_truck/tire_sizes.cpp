@@ -131,6 +131,7 @@ Design tireSizeList(const TireSizeList &l)
         .fore = colour::Black;
     back(d, std::string("frmSectionTruckRadial") + placeName(l.place), l.backOrder);
     listFocus(d, l.listFirst);
+    stackingOrder(d, {"cmdBack", "cmdWarning", "cmbInjury", "Image2", "lblBack", "Banner", "Image1", "Label1"});
     applyMenu(d, l.menu);
     if (l.extra) l.extra(d);
     return d;
