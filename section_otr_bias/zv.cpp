@@ -94,6 +94,7 @@ struct ZvList {
     const FocusOrder &focus;
     bool longHeading = false; // "All measurements are in inches."
     std::vector<std::pair<int, int>> trailing = {}; // entry k: trailing blanks
+    bool wideNumbers = false;                       // one more blank after each entry's number
     const char *over;
     std::vector<const char *> shows;
     void (*extra)(Design &) = nullptr;
@@ -126,14 +127,13 @@ std::span<const ZvList> lists()
          .over = "11. Over 4 inches.",
          .shows = {"2", "2", "4-2", "5-3", "6-4", "6-4", "9-6", "9-6", "12-6", "15-6", "Sorry"},
          .extra = [](Design &d) { menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}}); }},
-        {.ply = 14, .questionWidth = 4575, .focus = kBackFirst, .longHeading = true, .over = "12.  Over 4 inches.",
+        {.ply = 14, .questionWidth = 4575, .focus = kBackFirst, .longHeading = true, .wideNumbers = true,
+         .over = "12.  Over 4 inches.",
          .shows = {"2", "3", "4-2", "5-3", "6-4", "6-4", "9-6", "12-6", "12-6", "15-6", "Sorry"},
          .extra =
              [](Design &d) {
-                 // One blank more after each number, and an odd tenth entry.
-                 auto &entries = d.at("cmbInjury").entries;
-                 for (std::size_t i = 2; i < 11; ++i) entries[i].insert(2, " ");
-                 entries[11] = "10 . 4";
+                 // An odd tenth entry.
+                 d.at("cmbInjury").entries[11] = "10 . 4";
                  menu::apply(d, {{"mnuABNonrepairableArea", "&A-B Noreapirable Area"}});
                  menu::rename(d, "mnuVozoruzRepairUnit", "mnuVozoruzRadialUnit");
                  menu::apply(d, {{"mnuVozoruzRadialUnit", "&Vozoruz Radial Unit"}});
@@ -153,7 +153,7 @@ std::string listName(const ZvList &l) { return std::string(kZv) + std::to_string
 std::vector<std::string> entries(const ZvList &l)
 {
     auto out = numberedSizes(l.longHeading ? "All measurements are in inches." : "All measurements in inches.",
-                             std::span(kSizes).first(l.shows.size() - 1), l.trailing);
+                             std::span(kSizes).first(l.shows.size() - 1), l.trailing, l.wideNumbers);
     out.push_back(l.over);
     return out;
 }
