@@ -147,7 +147,7 @@ std::span<const ZVResult> zvResults()
 Design zvResult(const ZVResult &r)
 {
     auto d = screen(r.name, kBlue, "frmTruckBias", r.backOrder, "lblBanner", r.bannerHeight);
-    result(d, std::string("Duvuror suggests a ZV ") + r.unit + " Repair Unit.", false).geom.width = r.verdictWidth;
+    result(d, zvVerdict(r.unit), false).geom.width = r.verdictWidth;
     startOver(d, r.startOverOrder);
     finish(d, {"cmdWarning", "cmdBack", "cmdStartOver"}, !r.warningFirst, r.menu, r.extra);
     return d;

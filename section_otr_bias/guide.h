@@ -21,8 +21,6 @@ inline constexpr const char *kOtrEntry = "frmSectionGiantRadialorBias";
 
 inline constexpr const char *kZvBanner = "ZV OTR Bias Tire Repair Guide ";
 inline constexpr const char *kJxBanner = "JX / OTR Bias Tire Repair Guide";
-inline constexpr const char *kUnsafe =
-    "The information you've provided indicates that it's unsafe to repair this type of injury.";
 
 // A question or list screen: the banner lblBanner, "Back" and "!" 45 twips
 // further right than the frame's, the question label lblQuestion.

@@ -14,8 +14,7 @@ Design askScreen(std::string name, const std::string &banner, int bannerHeight, 
                  Rect questionRect)
 {
     auto d = wizard(std::move(name), banner, "lblBanner", bannerHeight);
-    d.at("lblBack").geom.left = 405;
-    d.at("cmdWarning").geom.left = 5085;
+    shiftBottomRow(d);
     question(d, "lblQuestion", std::move(questionText), questionRect);
     return d;
 }
@@ -25,8 +24,7 @@ Design endScreen(std::string name, const std::string &banner, int bannerHeight, 
     auto d = wizard(std::move(name), banner, "lblBanner", bannerHeight);
     back(d, end.backTarget, HF);
     startOver(d, end.startOverOrder, "cmdStartOver", end.startOverLeft).text = end.startOverCaption;
-    if (end.startOverFirst) tabOrder(d, {"cmdStartOver", "cmdBack", "cmdWarning"});
-    else tabOrder(d, {"cmdWarning", "cmdBack", "cmdStartOver"});
+    endFocus(d, end.startOverFirst);
     return d;
 }
 
@@ -48,7 +46,7 @@ Design refusal(std::string name, const End &end, int iconLeft, Rect bannerBox,
                const std::vector<std::string> &topmostFirst)
 {
     auto d = endScreen(std::move(name), "", 375, end);
-    nonRepairable(d, kUnsafe);
+    nonRepairable(d, kUnsafeToRepair);
     d.at("Image2").geom.left = iconLeft;
     d.at("lblBanner").geom = bannerBox;
     stackingOrder(d, topmostFirst);

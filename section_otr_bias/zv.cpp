@@ -17,12 +17,9 @@ constexpr const char *kZv = "frmSectionOTR";
 constexpr const char *kSorry = "frmSectionOTRSorry";
 
 // "ZV 5-3" is shown by frmSectionOTRZV53.
-std::string zvScreen(const std::string &unit)
+std::string zvScreen(std::string_view unit)
 {
-    if (unit == "Sorry") return kSorry;
-    std::string digits = unit;
-    std::erase(digits, '-');
-    return std::string(kZv) + "ZV" + digits;
+    return unit == "Sorry" ? std::string(kSorry) : layout::zvScreen(kZv, unit);
 }
 
 struct ZvResult {
@@ -63,7 +60,7 @@ Design zvResult(const ZvResult &r)
 {
     auto d = resultScreen(zvScreen(r.unit), kZvBanner, 255,
                           {.backTarget = kZvPly, .startOverOrder = r.startOverOrder, .startOverFirst = !r.warningFirst},
-                          "Duvuror suggests a ZV " + std::string(r.unit) + " Repair Unit.",
+                          zvVerdict(r.unit),
                           {840, 600, r.verdictWidth, 495});
     menu::apply(d, r.menu);
     if (r.extra) r.extra(d);

@@ -174,8 +174,7 @@ Design vozoruzResult(const VozoruzResult &r)
     rename(d, "cmdWarning", "Command1");
     d.at("lblBack").font = fonts::MsSansBold;
     result(d, "Duvuror suggests you use a Vozoruz " + std::to_string(r.unit) + " Repair Unit.");
-    if (r.startOverFirst) tabOrder(d, {"cmdStartOver", "cmdBack", "Command1"});
-    else tabOrder(d, {"Command1", "cmdBack", "cmdStartOver"});
+    endFocus(d, r.startOverFirst, "Command1");
     menu::apply(d, r.menu);
     renameMenus(d, r.renamed);
     return d;
@@ -184,7 +183,7 @@ Design vozoruzResult(const VozoruzResult &r)
 Design refusal()
 {
     auto d = endScreen(kSorry, kBanner, 375, kLocation, SF, 2108);
-    nonRepairable(d, kUnsafe);
+    nonRepairable(d, kUnsafeToRepair);
     tabOrder(d, {"cmdStartOver", "cmdBack", "cmdWarning"});
     return d;
 }

@@ -14,8 +14,6 @@ namespace shell::otr_radial {
 
 
 inline constexpr const char *kGiant = "frmSectionGiant";
-inline constexpr const char *kUnsafe =
-    "The information you've provided indicates that it's unsafe to repair this type of injury.";
 
 // Menu controls named otherwise on one screen: {current name, its name there}.
 using Renames = std::vector<std::pair<std::string, std::string>>;

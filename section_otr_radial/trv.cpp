@@ -88,8 +88,7 @@ std::string unitName(int unit) { return unit ? std::string(kGiant) + "TRVUnit" +
 Design trvEnd(std::string name, int startOverLeft)
 {
     auto d = endScreen(std::move(name), kBanner, 375, kSizes, HF, startOverLeft);
-    d.at("lblBack").geom.left = 405;
-    d.at("cmdWarning").geom.left = 5085;
+    shiftBottomRow(d);
     return d;
 }
 
@@ -105,7 +104,7 @@ Design trvResult(const TrvResult &r)
 Design refusal()
 {
     auto d = trvEnd(kSorry, 2115);
-    nonRepairable(d, kUnsafe);
+    nonRepairable(d, kUnsafeToRepair);
     tabOrder(d, {"cmdWarning", "cmdBack", "cmdStartOver"});
     return d;
 }

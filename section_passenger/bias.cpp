@@ -23,8 +23,7 @@ constexpr const char *kPlyQuestion = "frmSectionPassengerBias";
 Design biasQuestion(std::string name, std::string questionText, Rect questionRect)
 {
     auto d = wizard(std::move(name), kBanner);
-    d.at("lblBack").geom.left = 405;
-    d.at("cmdWarning").geom.left = 5085;
+    shiftBottomRow(d);
     question(d, "lblQuestion", std::move(questionText), questionRect);
     return d;
 }
@@ -165,17 +164,12 @@ Design endScreen(std::string name, Order startOverOrder, bool warningFirst)
     return d;
 }
 
-std::string zvName(const ZvResult &r)
-{
-    std::string suffix = r.unit;
-    std::erase(suffix, '-');
-    return std::string(kBias) + "ZV" + suffix;
-}
+std::string zvName(const ZvResult &r) { return zvScreen(kBias, r.unit); }
 
 Design zvResult(const ZvResult &r)
 {
     auto d = endScreen(zvName(r), r.startOverOrder, r.warningFirst);
-    result(d, "Duvuror suggests a ZV " + r.unit + " Repair Unit.", false).geom.width = r.verdictWidth;
+    result(d, zvVerdict(r.unit), false).geom.width = r.verdictWidth;
     shell::menu::apply(d, r.menu);
     if (r.extra) r.extra(d);
     return d;
@@ -184,7 +178,7 @@ Design zvResult(const ZvResult &r)
 Design refusal()
 {
     auto d = endScreen(std::string(kBias) + "Sorry", HF, true);
-    nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.",
+    nonRepairable(d, kUnsafeToRepair,
                   {735, 720, 3960, 495}, "Non-Repairble Injury");
     d.at("Image2").geom.left = 1268;
     d.at("lblBanner").geom = {1748, 240, 2415, 375};

@@ -23,12 +23,8 @@ constexpr const char *kTractor = "frmTractor";
 Design biasScreen(std::string name, bool shifted)
 {
     auto d = wizard(std::move(name), kBanner, "Banner", 255);
-    if (shifted) {
-        d.at("lblBack").geom.left = 405;
-        d.at("cmdWarning").geom.left = 5085;
-    } else {
-        d.at("lblBack").fore = colour::DarkBlue;
-    }
+    if (shifted) shiftBottomRow(d);
+    else d.at("lblBack").fore = colour::DarkBlue;
     return d;
 }
 
@@ -202,7 +198,7 @@ Design refusal()
 {
     auto d = endScreen(std::string(kTractor) + "Sorry", true);
     d.at("lblBack").geom.left = 360;
-    nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.");
+    nonRepairable(d, kUnsafeToRepair);
     renameMenu(d, {{"mnuABNonrepairableArea", "mnuABnonrepairableArea"}});
     menu::opens(d, "mnuGlossary", "frmGlossary1");
     return d;

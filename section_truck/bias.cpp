@@ -22,8 +22,7 @@ constexpr const char *kPlyQuestion = "frmSectionTruckBias";
 Design biasQuestion(std::string name, std::string questionText, Rect questionRect)
 {
     auto d = wizard(std::move(name), kBanner, "Label1", 255);
-    d.at("lblBack").geom.left = 405;
-    d.at("cmdWarning").geom.left = 5085;
+    shiftBottomRow(d);
     question(d, "lblQuestion", std::move(questionText), questionRect);
     return d;
 }
@@ -210,22 +209,16 @@ Design endScreen(std::string name, std::string bannerName, Order startOverOrder,
     auto d = wizard(std::move(name), kBanner, std::move(bannerName), 255);
     back(d, kPlyQuestion, HF);
     startOver(d, startOverOrder);
-    if (warningFirst) tabOrder(d, {"cmdWarning", "cmdBack", "cmdStartOver"});
-    else tabOrder(d, {"cmdStartOver", "cmdBack", "cmdWarning"});
+    endFocus(d, !warningFirst);
     return d;
 }
 
-std::string zvName(const ZvResult &r)
-{
-    std::string suffix = r.unit;
-    std::erase(suffix, '-');
-    return std::string(kTruck) + "ZV" + suffix;
-}
+std::string zvName(const ZvResult &r) { return zvScreen(kTruck, r.unit); }
 
 Design zvResult(const ZvResult &r)
 {
     auto d = endScreen(zvName(r), "Label1", r.startOverOrder, r.warningFirst);
-    result(d, std::string("Duvuror suggests a ZV ") + r.unit + " Repair Unit.", false).geom.width = r.verdictWidth;
+    result(d, zvVerdict(r.unit), false).geom.width = r.verdictWidth;
     applyMenu(d, r.menu);
     if (r.extra) r.extra(d);
     return d;
@@ -234,7 +227,7 @@ Design zvResult(const ZvResult &r)
 Design refusal()
 {
     auto d = endScreen(std::string(kTruck) + "Sorry", "lblBanner", HF, true);
-    nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.");
+    nonRepairable(d, kUnsafeToRepair);
     d.at("lblBanner").geom.height = 255;
     shell::menu::apply(d, {{"mnuABNonrepairableArea", "&A- Nonrepairable Area"}});
     return d;

@@ -224,7 +224,7 @@ Design radialResult(const RadialResult &r)
 Design refusal()
 {
     auto d = endScreen(kRadialSorry, "lblBanner", "cmdWarning");
-    nonRepairable(d, "The information you've provided indicates that it's unsafe to repair this type of injury.");
+    nonRepairable(d, kUnsafeToRepair);
     d.at("Image2").geom.left = 1204;
     d.at("lblBanner").geom.left = 1692;
     startOver(d, SF);

@@ -261,6 +261,25 @@ std::vector<std::string> numberedSizes(std::string heading, std::span<const char
     return out;
 }
 
+std::string zvVerdict(std::string_view unit)
+{
+    return "Duvuror suggests a ZV " + std::string(unit) + " Repair Unit.";
+}
+
+std::string zvScreen(std::string_view prefix, std::string_view unit)
+{
+    std::string name = std::string(prefix) + "ZV";
+    for (char c : unit)
+        if (c != '-') name += c;
+    return name;
+}
+
+void shiftBottomRow(Design &d)
+{
+    d.at("lblBack").geom.left = 405;
+    d.at("cmdWarning").geom.left = 5085;
+}
+
 void listFocus(Design &d, bool listFirst)
 {
     if (listFirst) tabOrder(d, {"cmbInjury", "cmdWarning", "cmdBack"});

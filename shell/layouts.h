@@ -77,6 +77,15 @@ Control &result(Design &d, std::string verdict, bool withLogo = true);
 // Two alternative units: verdict at 840,480,2895,735 with the logo.
 Control &twoUnitResult(Design &d, std::string verdict);
 
+// The refusal of most section guides' non-repairable screens.
+inline constexpr const char *kUnsafeToRepair =
+    "The information you've provided indicates that it's unsafe to repair this type of injury.";
+
+// A ZV result: "Duvuror suggests a ZV 5-3 Repair Unit." is said by the
+// screen `prefix` + "ZV53".
+std::string zvVerdict(std::string_view unit);
+std::string zvScreen(std::string_view prefix, std::string_view unit);
+
 // Non-repairable screen: warning icon Image2 at 1208,120, the banner becomes
 // "Non-Repairable Injury" at 1688,240,2535,375, verdict lblSuggestion.
 Control &nonRepairable(Design &d, std::string verdict, Rect verdictRect = {735, 720, 3960, 495},
@@ -107,6 +116,10 @@ std::string numbered(int k, std::string_view text, bool wider = false, int trail
 // `trailing` gives the blanks after entry k where it has any.
 std::vector<std::string> numberedSizes(std::string heading, std::span<const char *const> texts,
                                        const std::vector<std::pair<int, int>> &trailing = {}, bool wider = false);
+
+// "Back" and "!" 45 twips further right, as on the bias guides' lists and
+// end screens.
+void shiftBottomRow(Design &d);
 
 // Focus of a size-list screen: list, "!", "<"; or "<", "!", list.
 void listFocus(Design &d, bool listFirst);
