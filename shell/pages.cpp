@@ -42,7 +42,7 @@ Design attention()
 {
     auto d = page("frmAttention", "Duvuror Company", 2820, 2265, 5340, 825, colour::Red, std::nullopt);
     closeWindow(d, "cmdCloseWindow", "Close Window", {803, 1800, 1215, 375}, colour::Red).font = fonts::Arial;
-    // The text box runs a little past the window's right edge and is cut off there.
+    // The text box runs a little past the window's right edge; its words wrap short of the edge.
     label(d, "Label1",
           "Tire repair unit selection charts are a guideline based on available industry information. "
           "O.E. Tire Manufacturers should be consulted for detailed repair limitations and information.",

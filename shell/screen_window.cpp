@@ -113,6 +113,10 @@ QWidget *ScreenWindow::build(const Control &c)
         setColours(l, QPalette::Window, QPalette::WindowText, c.back.value_or(colour::SysButtonFace),
                    c.fore.value_or(colour::SysButtonText));
         l->setGeometry(r);
+        // A box that reaches the window's right edge keeps its size, but its
+        // words wrap short of the edge, so that none is cut there.
+        const int clear = r.x() + r.width() - (px(design_.clientWidth) - 1);
+        if (clear > 0) l->setContentsMargins(0, 0, clear, 0);
         bind(l, c.onClick);
         w = l;
         break;

@@ -90,13 +90,14 @@ SizeList::SizeList(QWidget *parent) : QComboBox(parent)
 
     connect(this, &QComboBox::activated, this, [this](int index) {
         // Picking the entry already current leaves a text the user edited
-        // since; the pick always shows the entry's text.
-        if (lineEdit()->text() != itemText(index)) setTextQuietly(itemText(index));
+        // since; the pick always shows the entry's text, from its start.
+        setTextQuietly(itemText(index));
         pick_ = index;
         emit picked(index);
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         pick_ = -1;
+        typed_ = true;
         emit changed();
     });
 }
@@ -115,8 +116,9 @@ QString SizeList::text() const { return lineEdit()->text(); }
 
 void SizeList::write(const QString &text)
 {
-    setTextQuietly(text);
     pick_ = -1;
+    dropStaleCurrent();
+    setTextQuietly(text);
     emit changed();
 }
 
@@ -125,6 +127,69 @@ void SizeList::setTextQuietly(const QString &text)
     const QSignalBlocker block(this);
     const QSignalBlocker blockEdit(lineEdit());
     lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0); // shown from its start, not scrolled to its end
+    typed_ = false;
+}
+
+// QComboBox's current entry is what its drop-down highlights and where its
+// arrow keys start; it follows the pick, so with no entry picked there is
+// none. Dropping it empties the field, so the field is put back as it was.
+void SizeList::dropStaleCurrent()
+{
+    if (pick_ >= 0 || currentIndex() < 0) return;
+    QLineEdit *edit = lineEdit();
+    const QString text = edit->text();
+    const int cursor = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = edit->selectionLength();
+    const bool modified = edit->isModified();
+    const QSignalBlocker block(this);
+    const QSignalBlocker blockEdit(edit);
+    setCurrentIndex(-1);
+    edit->setText(text);
+    if (length > 0) edit->setSelection(cursor == start ? start + length : start, cursor == start ? -length : length);
+    else edit->setCursorPosition(cursor);
+    edit->setModified(modified);
+}
+
+void SizeList::showPopup()
+{
+    QComboBox::showPopup();
+    // A text the user typed leaves the last pick current; the list shows no
+    // highlight for it. (Dropping the current entry here would lose the
+    // field's undo.)
+    if (pick_ < 0) {
+        view()->selectionModel()->clear();
+        view()->scrollToTop();
+    }
+}
+
+void SizeList::keyPressEvent(QKeyEvent *e)
+{
+    // The arrow keys in the closed field pick from the entry picked, or from
+    // the top while none is.
+    switch (e->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        dropStaleCurrent();
+        break;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(e);
+}
+
+void SizeList::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    // Tabbing in selects the whole text and so scrolls to its end; a text the
+    // program put there stays shown from its start, still wholly selected.
+    QLineEdit *edit = lineEdit();
+    const int length = int(edit->text().size());
+    if (!typed_ && length > 0 && edit->selectionLength() == length && edit->cursorPosition() == length)
+        edit->setSelection(length, -length);
 }
 
 bool SizeList::eventFilter(QObject *o, QEvent *e)

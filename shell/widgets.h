@@ -40,6 +40,12 @@ private:
 // here, not in QComboBox's current index. A pick (mouse or arrow keys) raises
 // picked() and no change; every edit by the user and every write() by a
 // handler raise changed() and leave no entry picked.
+//
+// What the field shows matches what the guide will read: a text the program
+// put there (a pick, a write, the design text) is shown from its start, so an
+// entry's number stays in sight however wide the entry; while no entry is
+// picked, the opened list highlights none and the arrow keys start from the
+// top. Typed text is left as the user typed it.
 class SizeList : public QComboBox {
     Q_OBJECT
 public:
@@ -49,6 +55,7 @@ public:
     QString text() const;
     int pick() const { return pick_; }   // -1: none
     void write(const QString &text);     // a handler's write
+    void showPopup() override;
 
 signals:
     void picked(int index);
@@ -57,10 +64,14 @@ signals:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
 
 private:
     void setTextQuietly(const QString &text);
+    void dropStaleCurrent();
     int pick_ = -1;
+    bool typed_ = false; // the field holds text the user typed
 };
 
 } // namespace shell
