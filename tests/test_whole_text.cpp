@@ -71,7 +71,7 @@ private slots:
     // at the bottom of the box.
     void noLabelReachesTheLastColumn()
     {
-        int narrowed = 0;
+        int atTheEdge = 0;
         for (const std::string &name : catalogue().names()) {
             ScreenWindow *w = s_->ensure(name);
             QVERIFY(w);
@@ -79,7 +79,7 @@ private slots:
             for (ClickLabel *l : w->findChildren<ClickLabel *>()) {
                 if (l->text().isEmpty() || l->geometry().right() < lastColumn) continue;
                 const QString where = QString::fromStdString(name) + "/" + l->objectName();
-                ++narrowed;
+                ++atTheEdge;
                 const QImage shown = l->grab().toImage();
                 const QRgb back = l->palette().color(QPalette::Window).rgb();
                 for (int x = lastColumn - l->x(); x < shown.width(); ++x)
@@ -91,7 +91,7 @@ private slots:
                 QVERIFY2(wrapped <= qMax(bottom, asDesigned), qPrintable(where));
             }
         }
-        QVERIFY(narrowed > 0); // the warning's text is among them
+        QVERIFY(atTheEdge > 0); // the warning's text is among them
     }
 
     // Every entry of every list, picked with the mouse, is shown from its
