@@ -86,7 +86,7 @@ struct InjuryList {
     const char *blankLine;
     std::vector<const char *> sizes;
     std::vector<menu::Edit> menu = {};
-    Renames renamed = {};
+    menu::Renames renamed = {};
 };
 
 std::span<const InjuryList> injuryLists()
@@ -126,7 +126,7 @@ Design injuryList(const InjuryList &l)
     back(d, kLocation, SF);
     tabOrder(d, {"cmdBack", "cmdWarning", "cmbInjury"});
     menu::apply(d, l.menu);
-    renameMenus(d, l.renamed);
+    menu::rename(d, l.renamed);
     return d;
 }
 
@@ -139,7 +139,7 @@ struct VozoruzResult {
     bool startOverFirst; // focus: Start Over, "<", "!"; else "!", "<", Start Over
     int startOverLeft = 2108;
     std::vector<menu::Edit> menu = {};
-    Renames renamed = {};
+    menu::Renames renamed = {};
 };
 
 std::span<const VozoruzResult> results()
@@ -176,7 +176,7 @@ Design vozoruzResult(const VozoruzResult &r)
     result(d, "Duvuror suggests you use a Vozoruz " + std::to_string(r.unit) + " Repair Unit.");
     endFocus(d, r.startOverFirst, "Command1");
     menu::apply(d, r.menu);
-    renameMenus(d, r.renamed);
+    menu::rename(d, r.renamed);
     return d;
 }
 
@@ -215,7 +215,7 @@ struct GroupScreen {
     bool trailingBlank = false; // the shoulder lists' Group III continuation
     std::vector<std::string> focus = {}; // empty: the family's
     std::vector<menu::Edit> menu = {};
-    Renames renamed = {};
+    menu::Renames renamed = {};
 };
 
 struct Family {
@@ -344,7 +344,7 @@ Design groupScreen(const Family &f, std::size_t i)
     tabOrder(d, s.focus.empty() ? f.focus : s.focus);
     if (!f.stacking.empty()) stackingOrder(d, f.stacking);
     menu::apply(d, s.menu);
-    renameMenus(d, s.renamed);
+    menu::rename(d, s.renamed);
     return d;
 }
 

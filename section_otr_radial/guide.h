@@ -12,12 +12,7 @@
 
 namespace shell::otr_radial {
 
-
 inline constexpr const char *kGiant = "frmSectionGiant";
-
-// Menu controls named otherwise on one screen: {current name, its name there}.
-using Renames = std::vector<std::pair<std::string, std::string>>;
-void renameMenus(Design &d, const Renames &renames);
 
 // The guide's frame: the banner is "Banner", "Back" is dark blue.
 Design otrScreen(std::string name, std::string banner, int bannerHeight = 375);

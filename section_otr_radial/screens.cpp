@@ -6,11 +6,6 @@ namespace shell {
 
 namespace otr_radial {
 
-void renameMenus(Design &d, const Renames &renames)
-{
-    for (const auto &[from, to] : renames) menu::rename(d, from, to);
-}
-
 Design otrScreen(std::string name, std::string banner, int bannerHeight)
 {
     auto d = layout::wizard(std::move(name), std::move(banner), "Banner", bannerHeight);

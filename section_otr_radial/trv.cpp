@@ -67,7 +67,7 @@ struct TrvResult {
     const char *verdict; // "Duvuror suggests a <verdict> Repair Unit."
     Rect verdictRect;
     int startOverLeft;
-    Renames renamed = {};
+    menu::Renames renamed = {};
 };
 
 std::span<const TrvResult> results()
@@ -97,7 +97,7 @@ Design trvResult(const TrvResult &r)
     auto d = trvEnd(unitName(r.unit), r.startOverLeft);
     result(d, std::string("Duvuror suggests a ") + r.verdict + " Repair Unit.", false).geom = r.verdictRect;
     tabOrder(d, {"cmdStartOver", "cmdBack", "cmdWarning"});
-    renameMenus(d, r.renamed);
+    menu::rename(d, r.renamed);
     return d;
 }
 
@@ -126,7 +126,7 @@ struct GroupScreen {
     int listLeft;
     std::array<int, 3> units;
     std::vector<menu::Edit> menu = {};
-    Renames renamed = {};
+    menu::Renames renamed = {};
     bool warningFirst = false; // focus "!", "<", list and its own stacking
 };
 
@@ -175,7 +175,7 @@ Design groupScreen(std::string name, const GroupScreen &s)
         stackingOrder(d, {kStacking.begin(), kStacking.end()});
     }
     menu::apply(d, s.menu);
-    renameMenus(d, s.renamed);
+    menu::rename(d, s.renamed);
     return d;
 }
 

@@ -41,7 +41,7 @@ struct PlyList {
     std::vector<const char *> shows;
     bool listFirst = true; // focus: list, "!", "<"; else "<", "!", list
     Order backOrder = HF;
-    std::vector<Rename> renames = {};
+    menu::Renames renames = {};
 };
 
 std::span<const PlyList> lists()
@@ -98,7 +98,7 @@ Design sizeList(const PlyList &l)
     narrowList(d, {"Injury Size. ", std::move(entries), std::move(confirm)});
     back(d, kPlyQuestion, l.backOrder);
     listFocus(d, l.listFirst);
-    renameMenu(d, l.renames);
+    menu::rename(d, l.renames);
     return d;
 }
 
@@ -113,7 +113,7 @@ Design plyQuestion()
     back(d, kEntry, HF);
     tabOrder(d, {"cmdBack", "cmdWarning", "cmd4ply", "cmd6ply", "cmd8ply", "cmd10ply", "cmd12ply", "cmd14ply",
                  "cmd16ply", "cmd18ply"});
-    renameMenu(d, {{"mnuVozoruzRepairUnit", "mnuVozoruzReoairUnit"}});
+    menu::rename(d, {{"mnuVozoruzRepairUnit", "mnuVozoruzReoairUnit"}});
     return d;
 }
 
@@ -134,7 +134,7 @@ struct BiasResult {
     int verdictWidth;
     bool startOverFirst = true; // else "!", "<", Start Over
     std::vector<menu::Edit> menu = {};
-    std::vector<Rename> renames = {};
+    menu::Renames renames = {};
     void (*extra)(Design &) = nullptr;
 };
 
@@ -187,7 +187,7 @@ Design biasResult(const BiasResult &r)
     auto d = endScreen(resultName(r), r.startOverFirst);
     result(d, std::string("Duvuror suggests a ") + r.unit + " Repair Unit.", false).geom.width = r.verdictWidth;
     menu::apply(d, r.menu);
-    renameMenu(d, r.renames);
+    menu::rename(d, r.renames);
     if (r.extra) r.extra(d);
     return d;
 }
@@ -199,7 +199,7 @@ Design refusal()
     auto d = endScreen(std::string(kTractor) + "Sorry", true);
     d.at("lblBack").geom.left = 360;
     nonRepairable(d, kUnsafeToRepair);
-    renameMenu(d, {{"mnuABNonrepairableArea", "mnuABnonrepairableArea"}});
+    menu::rename(d, {{"mnuABNonrepairableArea", "mnuABnonrepairableArea"}});
     menu::opens(d, "mnuGlossary", "frmGlossary1");
     return d;
 }

@@ -39,7 +39,7 @@ Design radialOrBias()
     d.at("cmdBias").font = fonts::MsSans;
     back(d, "frmSectionRepair", HF);
     tabOrder(d, {"cmdWarning", "cmdBack", "cmdBias", "cmdRadial"});
-    renameMenu(d, {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}});
+    menu::rename(d, {{"mnuRadialSidewallInjury", "mnuRadialSIdewallInjury"}});
     return d;
 }
 
@@ -142,7 +142,7 @@ struct TireSize {
     int questionHeight = 375;
     const ControlOrder *order = &kUsual;
     std::vector<menu::Edit> menu = {};
-    std::vector<Rename> renames = {};
+    menu::Renames renames = {};
     void (*extra)(Design &) = nullptr;
 };
 
@@ -238,7 +238,7 @@ Design tireSize(const TireSize &t)
     stackingOrder(d, {t.order->stack.begin(), t.order->stack.end()});
     tabOrder(d, {t.order->focus.begin(), t.order->focus.end()});
     menu::apply(d, t.menu);
-    renameMenu(d, t.renames);
+    menu::rename(d, t.renames);
     if (t.extra) t.extra(d);
     return d;
 }
@@ -258,7 +258,7 @@ struct VozoruzResult {
     const char *verdictEnd = ".";
     int bannerHeight = 375;
     std::vector<menu::Edit> menu = {};
-    std::vector<Rename> renames = {};
+    menu::Renames renames = {};
 };
 
 std::span<const VozoruzResult> results()
@@ -288,7 +288,7 @@ Design vozoruzResult(const VozoruzResult &r)
     result(d, std::string("Duvuror suggests you use a Vozoruz ") + r.unit + " Repair Unit" + r.verdictEnd);
     endFocus(d, true, "Command1");
     menu::apply(d, r.menu);
-    renameMenu(d, r.renames);
+    menu::rename(d, r.renames);
     return d;
 }
 

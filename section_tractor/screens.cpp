@@ -4,15 +4,6 @@
 
 namespace shell {
 
-namespace section_tractor {
-
-void renameMenu(Design &d, const std::vector<Rename> &renames)
-{
-    for (const auto &r : renames) menu::rename(d, r.from, r.to);
-}
-
-} // namespace section_tractor
-
 void declareSectionTractor(Catalogue &c)
 {
     section_tractor::declareRadial(c);

@@ -12,7 +12,6 @@
 
 namespace shell::section_truck {
 
-
 inline constexpr const char *kRadialBanner = "Truck Section Radial Repair Guide";
 inline constexpr const char *kEntry = "frmSectionTruckRadialorBias";
 inline constexpr const char *kLocation = "frmSectionTruckRadialLocation";
@@ -22,12 +21,11 @@ inline constexpr const char *kRadialSorry = "frmSTRUnitSorry";
 // the dark blue "Back" label.
 Design radialScreen(std::string name, std::string bannerName = "Banner");
 
-
 // How one screen's copy of the standard menu differs: other captions or
 // pages (by the standard names), then other control names.
 struct MenuDiff {
     std::vector<shell::menu::Edit> edits = {};
-    std::vector<std::pair<std::string, std::string>> renames = {};
+    shell::menu::Renames renames = {};
 };
 void applyMenu(Design &d, const MenuDiff &diff);
 

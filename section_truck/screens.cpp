@@ -16,7 +16,7 @@ Design radialScreen(std::string name, std::string bannerName)
 void applyMenu(Design &d, const MenuDiff &diff)
 {
     shell::menu::apply(d, diff.edits);
-    for (const auto &[name, newName] : diff.renames) shell::menu::rename(d, name, newName);
+    shell::menu::rename(d, diff.renames);
 }
 
 } // namespace section_truck

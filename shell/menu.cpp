@@ -68,6 +68,11 @@ void rename(Design &d, const std::string &name, std::string newName)
     else item(bar, name).name = std::move(newName);
 }
 
+void rename(Design &d, const Renames &renames)
+{
+    for (const auto &[name, newName] : renames) rename(d, name, newName);
+}
+
 void remove(Design &d, const std::string &itemName)
 {
     for (auto &t : barOf(d)) {

@@ -4,6 +4,10 @@
 
 #include "design.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace shell::menu {
 
 // "&Attention", "&About Duvuror", "&Diagrams", "&Glossary" with their six
@@ -18,6 +22,9 @@ MenuItem &item(MenuBar &bar, const std::string &name);
 // control name (titles and items alike where that makes sense).
 void caption(Design &d, const std::string &name, std::string text);
 void rename(Design &d, const std::string &name, std::string newName);
+// Menu controls named otherwise on one screen: {current name, its name there}.
+using Renames = std::vector<std::pair<std::string, std::string>>;
+void rename(Design &d, const Renames &renames);
 void remove(Design &d, const std::string &itemName);
 void opens(Design &d, const std::string &name, std::string page); // item or title
 
