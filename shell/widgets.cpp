@@ -97,7 +97,6 @@ SizeList::SizeList(QWidget *parent) : QComboBox(parent)
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         pick_ = -1;
-        typed_ = true;
         emit changed();
     });
 }
@@ -128,7 +127,6 @@ void SizeList::setTextQuietly(const QString &text)
     const QSignalBlocker blockEdit(lineEdit());
     lineEdit()->setText(text);
     lineEdit()->setCursorPosition(0); // shown from its start, not scrolled to its end
-    typed_ = false;
 }
 
 // QComboBox's current entry is what its drop-down highlights and where its
@@ -185,10 +183,11 @@ void SizeList::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);
     // Tabbing in selects the whole text and so scrolls to its end; a text the
-    // program put there stays shown from its start, still wholly selected.
+    // program put there (not one the user edited) stays shown from its start,
+    // still wholly selected.
     QLineEdit *edit = lineEdit();
     const int length = int(edit->text().size());
-    if (!typed_ && length > 0 && edit->selectionLength() == length && edit->cursorPosition() == length)
+    if (!edit->isModified() && length > 0 && edit->selectionLength() == length && edit->cursorPosition() == length)
         edit->setSelection(length, -length);
 }
 

@@ -71,7 +71,6 @@ private:
     void setTextQuietly(const QString &text);
     void dropStaleCurrent();
     int pick_ = -1;
-    bool typed_ = false; // the field holds text the user typed
 };
 
 } // namespace shell
